@@ -1,0 +1,199 @@
+// The engine: owns the scene tree and every platform service, and runs one frame at a
+// time in a fixed order:
+//   1. frame-start hooks (ad events), overlays; the backend has set the input state
+//   2. UI press / selection / click
+//   3. first-frame steps of newly active components
+//   4. per-frame steps of every active component
+//   5. due sequences and delayed calls, tweens, particles, animation players
+//   6. end of frame: destroyed objects are freed, a requested scene is loaded
+// Game time advances by frame time x time scale; at time scale 0 steps and buttons
+// still run and everything on game time stands still.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/audio.h"
+#include "platform/content_loader.h"
+#include "platform/device.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/overlay.h"
+#include "platform/physics.h"
+#include "platform/registry.h"
+#include "platform/scene_object.h"
+#include "platform/sequencer.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+namespace pf {
+
+class Camera;
+class Settings;
+
+struct EngineServices {
+    Registry& registry;
+    Log& log;
+    Settings& settings;
+    Device& device;
+    Mixer& mixer;
+    std::string contentRoot;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineServices services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Services.
+    Registry& registry() const { return registry_; }
+    Log& log() const { return log_; }
+    Settings& settings() const { return settings_; }
+    Device& device() const { return device_; }
+    Mixer& mixer() const { return mixer_; }
+    Assets& assets() { return assets_; }
+    Tweens& tweens() { return tweens_; }
+    Sequencer& sequences() { return sequencer_; }
+    Physics& physics() { return physics_; }
+    UISystem& ui() { return ui_; }
+    InputState& input() { return input_; }
+    const InputState& input() const { return input_; }
+
+    // Time.
+    float deltaTime() const { return static_cast<float>(deltaTime_); }  // game time of this frame
+    float unscaledDeltaTime() const { return static_cast<float>(unscaledDelta_); }
+    double time() const { return gameTime_; }
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    std::uint64_t frameCount() const { return frame_; }
+
+    // Screen.
+    void setScreenSize(int width, int height);
+    Vec2 screenSize() const { return screen_; }
+    Camera* mainCamera() const;
+    Vec2 viewSize() const;  // world units shown by the main camera
+    bool isScreenCanvas(const SceneObject& object) const;
+
+    // Objects.
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    template <class T>
+    T& addComponent(SceneObject& object, std::string typeName = {});
+    // Builds a template as a new root; nullptr (and an error line in the log) when it is broken.
+    SceneObject* instantiate(const ObjectTemplate& objectTemplate);
+    void destroy(SceneObject& object);
+    void dontDestroyOnLoad(SceneObject& object);
+    bool isPersistent(const SceneObject& object) const;
+    const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+    SceneObject* findWithTag(std::string_view tag) const;
+    SceneObject* findByName(std::string_view name) const;
+    template <class T> T* findComponent() const;
+    template <class T> std::vector<T*> findComponents() const;
+    void forEachObject(const std::function<void(SceneObject&)>& fn) const;
+
+    // Scenes, looked up in the catalogue by name; the load happens at the end of the frame.
+    void setSceneCatalogue(std::map<std::string, std::string, std::less<>> nameToFile);
+    bool hasScene(std::string_view name) const;
+    void loadScene(std::string_view name);
+    // Loads at once (start-up, tests); false with an error line when the scene is missing or broken.
+    bool loadSceneNow(std::string_view name);
+    const std::string& sceneName() const { return sceneName_; }
+    std::string lastLoadError() const { return lastLoadError_; }
+
+    // Platform layers above the game and hooks run at the start of every frame.
+    void addOverlay(Overlay& overlay) { overlays_.push_back(&overlay); }
+    const std::vector<Overlay*>& overlays() const { return overlays_; }
+    void addFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
+
+    // One frame of `realSeconds` wall-clock time.
+    void step(double realSeconds);
+
+    // Called by SceneObject::setActive and Component::setEnabled.
+    void refreshActivation(SceneObject& object);
+    void refreshComponent(Component& component);
+
+private:
+    void adopt(std::vector<std::unique_ptr<SceneObject>> newRoots);
+    void awaken(SceneObject& object);
+    void routeOverlayPress();
+    void runStarts();
+    void runUpdates();
+    void advanceAnimations();
+    void freeDestroyed();
+    void unloadScene();
+    void destroyNow(SceneObject& object);
+    void collectLive(SceneObject& object, std::vector<Component*>& out) const;
+    bool buildScene(std::string_view name);
+
+    Registry& registry_;
+    Log& log_;
+    Settings& settings_;
+    Device& device_;
+    Mixer& mixer_;
+    Assets assets_;
+    Tweens tweens_;
+    Sequencer sequencer_;
+    Physics physics_;
+    UISystem ui_;
+    InputState input_;
+    ContentLoader loader_;
+
+    double deltaTime_ = 0, unscaledDelta_ = 0, gameTime_ = 0;
+    float timeScale_ = 1;
+    std::uint64_t frame_ = 0;
+    Vec2 screen_{1280, 720};
+
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+    std::vector<SceneObject*> pendingDestroy_;
+    std::map<std::string, std::string, std::less<>> catalogue_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    std::string lastLoadError_;
+    std::vector<Overlay*> overlays_;
+    std::vector<std::function<void()>> frameStartHooks_;
+    bool overlayGesture_ = false;  // the current press began on an overlay
+    mutable Camera* cameraCache_ = nullptr;
+    mutable bool cameraValid_ = false;
+};
+
+template <class T>
+T& Engine::addComponent(SceneObject& object, std::string typeName) {
+    auto component = std::make_unique<T>();
+    T& ref = *component;
+    ref.typeName_ = std::move(typeName);
+    object.attach(std::move(component));
+    cameraValid_ = false;
+    ref.awoken_ = true;
+    ref.awake();
+    refreshComponent(ref);
+    return ref;
+}
+
+template <class T>
+T* Engine::findComponent() const {
+    T* found = nullptr;
+    forEachObject([&](SceneObject& o) {
+        if (!found && !o.destroyed()) found = o.get<T>();
+    });
+    return found;
+}
+
+template <class T>
+std::vector<T*> Engine::findComponents() const {
+    std::vector<T*> out;
+    forEachObject([&](SceneObject& o) {
+        if (o.destroyed()) return;
+        for (const auto& c : o.components())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    });
+    return out;
+}
+
+}  // namespace pf

@@ -1,0 +1,42 @@
+// What to draw this frame, back to front, in world units. Every renderer (the SDL one,
+// the tests' checks of layer order) works from this list, so the order is decided once:
+// world sprites and world particles by sorting order, then canvases by draw order, each
+// canvas's images, texts and particles in tree order; nested canvases are their own group.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/math.h"
+#include "platform/ui.h"
+
+namespace pf {
+
+class Engine;
+class SceneObject;
+
+struct DrawItem {
+    enum class Kind { Picture, Text, Tint } kind = Kind::Picture;
+    const SceneObject* object = nullptr;
+    const Sprite* sprite = nullptr;
+    Vec2 center;         // world units
+    Vec2 size;           // world units, signed: a negative scale mirrors
+    float rotation = 0;  // degrees, counter-clockwise
+    Color color;
+    FillMethod fill = FillMethod::None;
+    float fillAmount = 1;
+    int fillOrigin = 0;
+    bool shine = false;
+    std::string text;
+    float fontSize = 0;  // world units
+    Text::Align align = Text::Align::Center;
+    bool bold = false;
+};
+
+std::vector<DrawItem> buildDrawList(const Engine& engine);
+
+// The UI objects that carry an Image, topmost last, as they are drawn.
+std::vector<SceneObject*> uiImagesInDrawOrder(const Engine& engine);
+
+}  // namespace pf

@@ -1,0 +1,112 @@
+#include "platform/ui.h"
+
+#include <cmath>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/render_list.h"
+
+namespace pf {
+
+void Button::click() {
+    // Copied: an operation may change the bindings (a scene load replaces everything).
+    const std::vector<Binding> bindings = onClick;
+    for (const Binding& b : bindings)
+        if (b.component && b.operation) b.operation->call(*b.component, b.arg);
+}
+
+void FieldCodec<Binding>::read(const nlohmann::json& j, Binding& out, LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("target") || !j.contains("call") || !j["target"].is_string() || !j["call"].is_string())
+        return ctx.fail("expected { \"target\": object path, \"call\": operation name, \"arg\": optional }, got " + j.dump());
+    for (const auto& [key, value] : j.items())
+        if (key != "target" && key != "call" && key != "arg") {
+            PathScope scope(ctx, key);
+            return ctx.fail("unknown field");
+        }
+    ArgKind given = ArgKind::None;
+    if (j.contains("arg")) {
+        const auto& a = j["arg"];
+        if (a.is_string()) {
+            out.arg = ctx.substitute(a.get<std::string>());
+            given = ArgKind::Text;
+        } else if (a.is_number()) {
+            out.arg = a.get<float>();
+            given = ArgKind::Number;
+        } else {
+            PathScope scope(ctx, "arg");
+            return ctx.fail("expected a text or a number, got " + a.dump());
+        }
+    }
+    const std::string target = ctx.substitute(j["target"].get<std::string>());
+    const std::string call = j["call"].get<std::string>();
+    SceneObject* base = ctx.referenceBase();
+    ctx.defer([&out, target, call, base, given](const LoadContext& c) -> std::string {
+        SceneObject* o = c.findObject(target, base);
+        if (!o) return "no object at path \"" + target + "\"";
+        for (const auto& comp : o->components()) {
+            const ComponentInfo* info = c.registry().infoOf(*comp);
+            const OperationInfo* op = info ? info->findOperation(call) : nullptr;
+            if (!op) continue;
+            if (op->arg != given) {
+                const char* wanted = op->arg == ArgKind::Text ? "a text" : op->arg == ArgKind::Number ? "a number" : "no";
+                return "operation \"" + call + "\" of " + info->name + " takes " + wanted + " argument";
+            }
+            out.component = comp.get();
+            out.operation = op;
+            return {};
+        }
+        return "no component on \"" + target + "\" has an operation \"" + call + "\"";
+    });
+}
+
+namespace {
+bool contains(const SceneObject& o, Vec3 worldPoint) {
+    const Vec3 local = o.worldToLocal(worldPoint);
+    const Vec2 size = o.rectSize();
+    return std::abs(local.x) <= size.x / 2 && std::abs(local.y) <= size.y / 2;
+}
+}  // namespace
+
+Image* UISystem::pressTargetAt(Vec2 screenPoint) const {
+    const Camera* camera = engine_.mainCamera();
+    if (!camera) return nullptr;
+    const Vec3 world = camera->screenToWorld(screenPoint);
+    const auto images = uiImagesInDrawOrder(engine_);
+    for (auto it = images.rbegin(); it != images.rend(); ++it) {
+        Image* image = (*it)->get<Image>();
+        if (image->enabled() && image->raycastTarget && contains(**it, world)) return image;
+    }
+    return nullptr;
+}
+
+Button* UISystem::buttonAt(Vec2 screenPoint) const {
+    Image* image = pressTargetAt(screenPoint);
+    if (!image) return nullptr;
+    Button* button = image->object().getInParents<Button>();
+    return button && button->enabled() ? button : nullptr;
+}
+
+void UISystem::handlePointer(bool wentDown, bool wentUp, Vec2 screenPoint) {
+    if (wentDown) {
+        if (pressedButton_) pressedButton_->pressed_ = false;
+        Button* b = buttonAt(screenPoint);
+        selected_ = b && b->interactable ? b : nullptr;
+        pressedButton_ = selected_;
+        if (pressedButton_) pressedButton_->pressed_ = true;
+    }
+    if (wentUp && pressedButton_) {
+        Button* pressed = pressedButton_;
+        pressedButton_ = nullptr;
+        pressed->pressed_ = false;
+        if (buttonAt(screenPoint) == pressed && pressed->interactable && pressed->isActiveAndEnabled()) pressed->click();
+    }
+}
+
+SceneObject* UISystem::selected() const { return selected_ ? &selected_->object() : nullptr; }
+
+void UISystem::forget(const SceneObject& object) {
+    if (selected_ && &selected_->object() == &object) selected_ = nullptr;
+    if (pressedButton_ && &pressedButton_->object() == &object) pressedButton_ = nullptr;
+}
+
+}  // namespace pf
