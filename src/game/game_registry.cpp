@@ -5,10 +5,19 @@
 
 namespace ft {
 
+void registerShellComponents(pf::Registry& registry);
+void registerAdsComponents(pf::Registry& registry);
+void registerFrameworkComponents(pf::Registry& registry);
+void registerExteriorComponents(pf::Registry& registry);
+
 pf::Registry& gameRegistry() {
     static pf::Registry registry = [] {
         pf::Registry r;
         pf::registerBuiltinComponents(r);
+        registerShellComponents(r);
+        registerAdsComponents(r);
+        registerFrameworkComponents(r);
+        registerExteriorComponents(r);
         return r;
     }();
     return registry;

@@ -1,0 +1,151 @@
+// What every level manager does the same way: the level frame (start-up overlay and
+// advertisement, back key and exit panel, settings button that freezes time, sound
+// toggle, ways out) and the drag of tools and items. A level's manager derives from
+// LevelManager, passes its row of the differences table (LevelFrameConfig), fills its
+// drag table and does only its own tasks.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/registry.h"
+
+namespace pf {
+class ParticleSystem;
+class SceneObject;
+}  // namespace pf
+
+namespace ft {
+
+// How the six level managers differ in their frame.
+struct LevelFrameConfig {
+    enum class ChangeSound { Click, Congrats, ClickTwice };
+
+    bool stopsCookingLoops = false;      // start: stop loop 1, loop 2 and both effect loops
+    bool showsLoadingOverlay = true;     // start: loading-ads overlay online, plain overlay offline
+    const char* loadingAdsBarCallback = "tweenOnUpdateCallBack1";
+    ChangeSound sceneChangeSound = ChangeSound::Click;
+    bool logsAnimationStartedOnSceneChange = false;
+    bool deliveryStopsFreezing = false;  // after scaletimetoZaro the settings do not freeze time
+    bool subButtonsInteractableFirst = false;
+};
+
+// One row of a level's drag table: what pressing and releasing an object of that name does.
+struct DragRow {
+    std::string name;
+    std::function<void(pf::SceneObject& dragged)> press;
+    std::function<void(pf::SceneObject& dragged)> release;
+};
+
+class LevelManager : public pf::Component {
+public:
+    // Frame fields (scene content).
+    pf::SceneObject* exitPanel = nullptr;
+    pf::SceneObject* maskingImage = nullptr;
+    pf::SceneObject* settingPanel = nullptr;
+    pf::SceneObject* soundButton = nullptr;
+    pf::SceneObject* LoadingAd = nullptr;
+    const pf::Sprite* crossSp = nullptr;
+    const pf::Sprite* settingsSp = nullptr;
+    const pf::Sprite* soundOffSp = nullptr;
+    const pf::Sprite* soundOnSp = nullptr;
+    bool scaletimetoZaro = false;  // cooking levels: set by the delivery
+    std::vector<pf::ParticleSystem*> itemPlacingPs;
+
+    // Drag fields.
+    pf::SceneObject* SelectedReference = nullptr;
+    pf::Vec3 initialPos;
+
+    const LevelFrameConfig& frameConfig() const { return config_; }
+
+    // First frame: the frame's start steps, then the level's own (onLevelStart).
+    void start() final;
+    // Every frame: the back key, then the drag (press, hold or release).
+    void update() final;
+
+    // Frame operations, bound by name in content.
+    void ShowExitPanel();
+    void CloseExitPanel();
+    void SoundOnOff();
+    void showSettingsPanel();
+    void hideMaksingPanel();
+    void showSettingsPanel1();
+    void LoadSelectionScene(const std::string& scene);
+    void LoadSelectedScene(const std::string& scene);
+    void LoadNextScene();
+    void tweenOnUpdateCallBack(float newValue);   // the run-long loading panel's bar
+    void tweenOnUpdateCallBack1(float newValue);  // the loading-ads panel's bar (pizza: its own progress bar)
+    void tweenOnUpdateCallBack2(float newValue);  // pizza: the loading-ads panel's bar
+    void LoadInt();
+    void ShowAdInt();
+
+    // A placement burst: one of itemPlacingPs, chosen at random, at `where`, played.
+    void playPlacementBurst(pf::Vec3 where);
+    // Ends the running drag without the release actions (a tool finished its task).
+    void endDrag() { SelectedReference = nullptr; }
+
+    // Registers the frame's fields and operations on a manager's registry entry.
+    template <class T>
+    static void describeFrame(pf::ComponentDecl<T>& decl);
+
+protected:
+    explicit LevelManager(LevelFrameConfig config) : config_(config) {}
+
+    // The level's own start work (counters, pulses); runs after the frame's start steps.
+    virtual void onLevelStart() {}
+    // The level's rows; looked up by the dragged object's name.
+    virtual std::vector<DragRow> dragTable() { return {}; }
+    // The name a row is looked up by (the interior level uses its first child's name).
+    virtual std::string dragName(pf::SceneObject& dragged) const;
+    // The pizza level's own progress bar, driven through tweenOnUpdateCallBack1.
+    virtual void onOwnProgress(float newValue) { (void)newValue; }
+
+private:
+    void frameStart();
+    void handleBackKey();
+    void handleDrag();
+    const DragRow* rowFor(pf::SceneObject& dragged);
+    pf::Routine DotsAnim();
+    pf::Routine DotsAnimLoadingAds();
+    pf::Routine DotsAnimSimple();
+    void runSettingsRoutine(pf::SceneObject& settingButton);
+
+    LevelFrameConfig config_;
+    std::vector<DragRow> rows_;
+    bool escapePressed = false;
+    std::string sceneName;
+};
+
+template <class T>
+void LevelManager::describeFrame(pf::ComponentDecl<T>& decl) {
+    decl.field("exitPanel", &T::exitPanel)
+        .field("maskingImage", &T::maskingImage)
+        .field("settingPanel", &T::settingPanel)
+        .field("soundButton", &T::soundButton)
+        .field("LoadingAd", &T::LoadingAd)
+        .field("crossSp", &T::crossSp)
+        .field("settingsSp", &T::settingsSp)
+        .field("soundOffSp", &T::soundOffSp)
+        .field("soundOnSp", &T::soundOnSp)
+        .field("itemPlacingPs", &T::itemPlacingPs)
+        .op("ShowExitPanel", &T::ShowExitPanel)
+        .op("CloseExitPanel", &T::CloseExitPanel)
+        .op("SoundOnOff", &T::SoundOnOff)
+        .op("showSettingsPanel", &T::showSettingsPanel)
+        .op("hideMaksingPanel", &T::hideMaksingPanel)
+        .op("showSettingsPanel1", &T::showSettingsPanel1)
+        .op("LoadSelectionScene", &T::LoadSelectionScene)
+        .op("LoadSelectedScene", &T::LoadSelectedScene)
+        .op("LoadNextScene", &T::LoadNextScene)
+        .op("tweenOnUpdateCallBack", &T::tweenOnUpdateCallBack)
+        .op("tweenOnUpdateCallBack1", &T::tweenOnUpdateCallBack1)
+        .op("tweenOnUpdateCallBack2", &T::tweenOnUpdateCallBack2)
+        .op("LoadInt", &T::LoadInt)
+        .op("ShowAdInt", &T::ShowAdInt);
+}
+
+}  // namespace ft

@@ -1,0 +1,61 @@
+// The fields every tool controller of the levels has, and its first-frame lookup of
+// the level manager by the tag "Manager".
+#pragma once
+
+#include <optional>
+
+#include "platform/component.h"
+#include "platform/field_codec.h"
+#include "platform/physics.h"
+
+namespace ft {
+
+class LevelManager;
+
+class ToolController : public pf::Component {
+public:
+    pf::LayerMask CurrentlySelectedLayer;  // the only colliders the ray may hit
+    std::optional<pf::RaycastHit> hit;     // the last hit
+    LevelManager* Manager = nullptr;       // found on the first frame
+    bool StartWorking = false;             // the controller tests only while true
+
+    void start() override;
+
+    template <class M>
+    M& manager() const { return static_cast<M&>(*Manager); }
+
+    template <class T>
+    static void describeTool(pf::ComponentDecl<T>& decl) {
+        decl.field("CurrentlySelectedLayer", &T::CurrentlySelectedLayer).field("StartWorking", &T::StartWorking);
+    }
+
+protected:
+    // True while this controller is switched on and a drag is running.
+    bool working() const;
+    // The ray from the main camera through the screen point of `workingPoint`'s world
+    // position, against CurrentlySelectedLayer; the result is kept in `hit`.
+    const std::optional<pf::RaycastHit>& castFrom(const pf::SceneObject& workingPoint);
+    // The dragged object (the manager's SelectedReference), or its child `index`.
+    pf::SceneObject* dragged() const;
+    pf::SceneObject* draggedChild(std::size_t index) const;
+};
+
+// A tool that places its dragged object on a target the moment the object's working
+// point is over it (decoration and interior placers, the garbage pick-up).
+class PlacerController : public ToolController {
+public:
+    pf::SpriteRenderer* respectiveObjShadow = nullptr;  // previews the destination while dragged
+
+    // Every frame of its drag: log "Working", cast from the working point, check the
+    // picture when the member matches by picture, then onPlaced.
+    void update() override;
+
+protected:
+    // -1: the dragged object itself; otherwise its child at that index.
+    virtual int workingChild() const { return -1; }
+    virtual bool matchesByPicture() const { return false; }
+    // The member's success actions; each member ends the drag itself.
+    virtual void onPlaced(pf::SceneObject& dragged, const pf::RaycastHit& target) = 0;
+};
+
+}  // namespace ft

@@ -1,0 +1,18 @@
+// The only data the game keeps between runs: integers in the stored settings.
+// A key never written reads as 0.
+#pragma once
+
+#include <string>
+
+namespace ft::keys {
+
+inline constexpr const char* kConsentSet = "ConsentSet";                                     // 1 accepted, 0 declined
+inline constexpr const char* kPrivacyPolicyPanelShownOnce = "PrivacyPolicyPanelShownOnce";   // 1 once OK was pressed
+inline constexpr const char* kSoundStatusIsOff = "SoundStatusIsOff";                         // 1 sound off
+inline constexpr const char* kCurrentlyLoadedScene = "CurrentlyLoadedScene";                 // cooking rotation 0..3
+
+// "LevelLoacked0" (cooking, by the decoration level), "LevelLoacked1" (interior, by the
+// exterior level), "LevelLoacked2" (decoration, by the interior level); 1 = unlocked.
+inline std::string levelUnlock(int index) { return "LevelLoacked" + std::to_string(index); }
+
+}  // namespace ft::keys

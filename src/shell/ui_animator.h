@@ -1,0 +1,56 @@
+// UIAnimator plays configured moves, turns and scales on the element it sits on:
+// entries marked OnStartPlay every time the element is activated, the others when code
+// asks for them by index. ScaleObjAnimation makes its element pulse from its first frame.
+#pragma once
+
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/easing.h"
+#include "platform/field_codec.h"
+#include "platform/math.h"
+
+namespace ft {
+
+enum class TweenType { position = 0, rotation = 1, scale = 2 };
+
+struct TweenProperties {
+    TweenType tweenType = TweenType::position;
+    pf::Vec3 initialVector;  // world position, local Euler angles or local scale
+    pf::Vec3 finalVector;    // anchored position, Euler angles or local scale
+    float waitInStart = 0;
+    float time = 1.0f;
+    pf::Ease animationType = pf::Ease::InOutBack;
+    bool OnStartPlay = false;
+    bool SuddenMove = false;
+
+    static void describe(pf::RecordDecl<TweenProperties>& d);
+};
+
+class UIAnimator : public pf::Component {
+public:
+    std::vector<TweenProperties> tweenProperties;
+
+    void onEnable() override;
+    // Starts entry `index` now; it still waits its waitInStart (at least one frame).
+    void PlayTween(int index);
+
+    static void describe(pf::Registry& registry);
+
+private:
+    pf::Routine play(TweenProperties entry);
+};
+
+class ScaleObjAnimation : public pf::Component {
+public:
+    void start() override;
+    static void describe(pf::Registry& registry);
+};
+
+}  // namespace ft
+
+template <>
+struct pf::EnumNames<ft::TweenType> {
+    static constexpr std::array<std::pair<const char*, ft::TweenType>, 3> values{
+        {{"position", ft::TweenType::position}, {"rotation", ft::TweenType::rotation}, {"scale", ft::TweenType::scale}}};
+};
