@@ -1,7 +1,7 @@
 import math, random, os
 
 O = '#3b2a4a'          # outline: dark plum
-OUT = '/work/main/content/art'
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'content', 'art')
 
 C = dict(
     red='#f0524f', redl='#ff8a7a', redd='#c23a48',
@@ -187,18 +187,18 @@ def dstroke(ds, w_in, col, ow, st=O):
     if isinstance(ds, str): ds = [ds]
     return [path(d, 'none', w_in + 2 * ow, st=st) for d in ds] + [path(d, 'none', w_in, st=col) for d in ds]
 
-def shape(spec, **style):
-    k = spec[0]
-    if k == 'c': return circle(*spec[1:4], **style)
-    if k == 'e': return ellipse(*spec[1:5], **style)
-    if k == 'r': return rect(*spec[1:6], **style)
-    if k == 'p': return path(spec[1], **style)
-    if k == 'g': return poly(spec[1], **style)
+def shape(shape_def, **style):
+    k = shape_def[0]
+    if k == 'c': return circle(*shape_def[1:4], **style)
+    if k == 'e': return ellipse(*shape_def[1:5], **style)
+    if k == 'r': return rect(*shape_def[1:6], **style)
+    if k == 'p': return path(shape_def[1], **style)
+    if k == 'g': return poly(shape_def[1], **style)
     raise ValueError(k)
 
-def union(specs, fill, sw, st=O, **k):
+def union(shape_list, fill, sw, st=O, **k):
     """merged silhouette: thick outline under, fills on top"""
-    return [shape(s, fill=st, sw=2 * sw, st=st, **k) for s in specs] + [shape(s, fill=fill, **k) for s in specs]
+    return [shape(s, fill=st, sw=2 * sw, st=st, **k) for s in shape_list] + [shape(s, fill=fill, **k) for s in shape_list]
 
 def face(cx, cy, s, sw, smile=True, cheeks=True, eye_gap=None, es=0.32):
     """two dot eyes and a smile, s ~ eye spacing/2"""

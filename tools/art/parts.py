@@ -253,7 +253,7 @@ def sparkle_pts(cx, cy, R, r):
 
 def cloud(sw=6, fill='#ffffff', shade='#e3f1ff'):
     """local 300 x 160"""
-    specs = [('c', 86, 96, 46), ('c', 146, 70, 56), ('c', 210, 86, 46), ('c', 252, 110, 32),
+    shape_list = [('c', 86, 96, 46), ('c', 146, 70, 56), ('c', 210, 86, 46), ('c', 252, 110, 32),
              ('c', 48, 118, 28), ('r', 44, 100, 224, 46, 23)]
-    return union(specs, fill, sw) + [rect(60, 122, 190, 16, 8, shade),
+    return union(shape_list, fill, sw) + [rect(60, 122, 190, 16, 8, shade),
                                      ellipse(128, 50, 20, 9, '#ffffff', tr='rotate(-20 128 50)')]
