@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "platform/assets.h"
@@ -112,6 +113,19 @@ public:
     const std::vector<Overlay*>& overlays() const { return overlays_; }
     void addFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
 
+    // Platform services that only some parts of the game use (the ad service, ...),
+    // provided by the backend: engine.provide<AdService>(ads); engine.service<AdService>().
+    template <class T> void provide(T& service) { services_[std::type_index(typeid(T))] = &service; }
+    template <class T> T* service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // The game reports that the player finished the level in play (the desktop
+    // build's autoplay ends its run on it).
+    void markLevelFinished() { levelFinished_ = true; }
+    bool levelFinished() const { return levelFinished_; }
+
     // One frame of `realSeconds` wall-clock time.
     void step(double realSeconds);
 
@@ -158,6 +172,8 @@ private:
     std::string lastLoadError_;
     std::vector<Overlay*> overlays_;
     std::vector<std::function<void()>> frameStartHooks_;
+    std::map<std::type_index, void*> services_;
+    bool levelFinished_ = false;
     bool overlayGesture_ = false;  // the current press began on an overlay
     mutable Camera* cameraCache_ = nullptr;
     mutable bool cameraValid_ = false;

@@ -19,7 +19,7 @@ Sequencer::~Sequencer() {
 RoutineId Sequencer::start(Component& owner, Routine routine) {
     auto handle = routine.release();
     if (!handle) return 0;
-    Running r{nextId_++, &owner.object(), handle, 0, 0};
+    Running r{nextId_++, &owner.object(), handle, engine_.time(), 0};
     // Runs at once up to its first wait, like any other step of the caller.
     if (!advance(r)) {
         handle.destroy();
@@ -34,7 +34,9 @@ bool Sequencer::advance(Running& r) {
     promise.waiting = false;
     r.handle.resume();
     if (r.handle.done()) return false;
-    r.resumeAt = engine_.time() + std::max(0.0f, promise.pendingWait);
+    // Waits follow each other on the routine's own timeline (from when the previous wait
+    // was due, not from the late frame that noticed it), so a chain of waits never drifts.
+    r.resumeAt = r.resumeAt + std::max(0.0f, promise.pendingWait);
     r.earliestFrame = engine_.frameCount() + 1;
     return true;
 }

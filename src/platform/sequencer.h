@@ -36,7 +36,7 @@ private:
         RoutineId id;
         SceneObject* owner;
         std::coroutine_handle<Routine::promise_type> handle;
-        double resumeAt;
+        double resumeAt;  // when the current wait is due (the start time before the first)
         std::uint64_t earliestFrame;
         bool dead = false;
     };

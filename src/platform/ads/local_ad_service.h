@@ -1,0 +1,123 @@
+// Our own ad service for development, tests and builds without an ad network:
+// it serves clearly labelled test ads that the platform draws as an overlay.
+//
+//  - Banner: a strip labelled "Test ad: <unit id>" at the top (or bottom) centre,
+//    drawn while a loaded banner is shown. Not modal. Pressing it sends opened
+//    then closed (nothing ever leaves the game, so leftApplication never comes).
+//  - Interstitial: full screen, "Test advertisement", a big Close button that
+//    works at once; it also closes itself after interstitialCloseSeconds.
+//  - Rewarded: full screen with a countdown "Reward in 3", "2", "1", then the
+//    reward (earnedReward) and a Close button. Closing sends closed.
+//  Full-screen ads are modal and only one is on screen at a time.
+//
+// Its clock moves only through update() (the overlay hook the engine calls every
+// frame), so tests drive time without waiting. Loads succeed with the fill rate
+// and report after the load latency, offline or not. Every request is logged
+// once as an information line, and always treated as child-directed (never
+// personalised) unless the config says the game is not for children.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ads/ad_service.h"
+#include "platform/ads/timed_event_queue.h"
+#include "platform/log.h"
+#include "platform/overlay.h"
+
+namespace pf {
+
+struct LocalAdConfig {
+    double fillRate = 1.0;            // share of loads that get an ad, 0..1
+    double loadLatencySeconds = 1.0;  // from load() to its result
+    std::vector<std::string> failureMessages{"No fill"};  // a failed load reports one of these
+    std::uint32_t seed = 1;
+    bool childDirected = true;
+    std::function<bool()> networkReachable;  // unset: always reachable
+    double interstitialCloseSeconds = 5.0;
+    int rewardCountdownSeconds = 3;
+    Reward reward{"coins", 1};
+};
+
+class LocalAdService final : public AdService, public Overlay {
+public:
+    static constexpr const char* kOfflineMessage = "Network unreachable";
+
+    explicit LocalAdService(Log& log, LocalAdConfig config = {});
+    ~LocalAdService() override;
+    LocalAdService(const LocalAdService&) = delete;
+    LocalAdService& operator=(const LocalAdService&) = delete;
+
+    void setMediationConsent(bool granted) override;
+    void initialize(std::function<void()> onComplete) override;
+    void setPauseOnBackground(bool pause) override;
+    std::shared_ptr<BannerAd> createBanner(std::string unitId, AdSize size, AdPosition position) override;
+    std::shared_ptr<InterstitialAd> createInterstitial(std::string unitId) override;
+    std::shared_ptr<RewardedAd> createRewarded(std::string unitId) override;
+    void deliverEvents() override;
+
+    // The test ads on screen.
+    Overlay& overlay() { return *this; }
+    bool visible() const override;
+    bool modal() const override;
+    void draw(std::vector<OverlayBox>& out) const override;
+    void press(int pressId) override;
+    void update(double realSeconds) override;
+
+    bool mediationConsent() const { return mediationConsent_; }
+    bool pauseOnBackground() const { return pauseOnBackground_; }
+
+private:
+    class LocalAd;
+    class Banner;
+    class Interstitial;
+    class Rewarded;
+
+    enum Channel { kLoadChannel, kShowChannel };
+    static constexpr int kServiceOwner = 0;  // events of the service itself
+    static constexpr int kClosePress = 1;
+    static constexpr int kBannerPressBase = 100;  // + the banner's ad id
+
+    struct FullScreen {
+        int adId = 0;
+        std::string unitId;
+        bool rewarded = false;
+        double openedAt = 0;
+        bool rewardGranted = false;
+        std::function<void()> raiseClosed;
+        std::function<void()> raiseReward;
+    };
+
+    using LoadResult = std::function<void(const std::optional<std::string>& failure)>;
+    void startLoad(int adId, std::string_view kind, const std::string& unitId, const AdRequest& request,
+                   LoadResult onResult);
+    void queueNow(int adId, std::function<void()> fire);
+    bool openFullScreen(FullScreen screen);
+    void closeFullScreen();
+    void forget(int adId);
+    std::string requestLogLine(std::string_view kind, const std::string& unitId,
+                               const AdRequest& request) const;
+    std::string failureMessage();
+    std::vector<std::shared_ptr<Banner>> visibleBanners() const;
+    void drawFullScreen(const FullScreen& screen, std::vector<OverlayBox>& out) const;
+
+    Log& log_;
+    LocalAdConfig config_;
+    std::mt19937 random_;
+    TimedEventQueue events_;
+    double now_ = 0;
+    int nextAdId_ = 1;
+    bool mediationConsent_ = false;
+    bool pauseOnBackground_ = false;
+    std::vector<std::weak_ptr<LocalAd>> ads_;  // to detach them if the service goes first
+    std::vector<std::weak_ptr<Banner>> banners_;
+    std::optional<FullScreen> fullScreen_;
+};
+
+}  // namespace pf

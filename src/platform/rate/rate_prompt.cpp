@@ -1,0 +1,137 @@
+#include "platform/rate/rate_prompt.h"
+
+#include <ctime>
+
+#include "platform/atomic_file.h"
+
+namespace pf {
+namespace {
+
+class SilentLog : public Log {
+public:
+    void info(std::string_view) override {}
+    void error(std::string_view) override {}
+};
+
+SilentLog silentLog;
+
+std::unique_ptr<RatePrompt>& installedPrompt() {
+    static std::unique_ptr<RatePrompt> prompt;
+    return prompt;
+}
+
+const Color kBackdrop{0, 0, 0, 0.5f};
+const Color kPanel{1, 1, 1, 1};
+const Color kButton{0.85f, 0.9f, 1, 1};
+
+OverlayBox box(Rect rect, Color fill, std::string text = {}, float textHeight = 0.05f, int pressId = -1) {
+    OverlayBox b;
+    b.rect = rect;
+    b.fill = fill;
+    b.text = std::move(text);
+    b.textHeight = textHeight;
+    b.pressId = pressId;
+    return b;
+}
+
+}  // namespace
+
+RatePrompt& RatePrompt::instance() {
+    auto& prompt = installedPrompt();
+    if (!prompt) prompt = std::make_unique<RatePrompt>();
+    return *prompt;
+}
+
+void RatePrompt::install(std::unique_ptr<RatePrompt> prompt) { installedPrompt() = std::move(prompt); }
+
+void RatePrompt::reset() { installedPrompt().reset(); }
+
+RatePrompt::RatePrompt() : log_(&silentLog) {}
+
+RatePrompt::RatePrompt(RatePromptOptions options, Log& log) : options_(std::move(options)), log_(&log) {
+    if (!enabled()) return;
+    load();
+    if (conditions_.firstRunTime == 0) {
+        conditions_.firstRunTime = now();
+        save();
+    }
+}
+
+std::int64_t RatePrompt::now() const {
+    return options_.clock ? options_.clock() : static_cast<std::int64_t>(std::time(nullptr));
+}
+
+void RatePrompt::load() {
+    if (options_.conditionsPath.empty()) return;
+    SmallFile file = readSmallFile(options_.conditionsPath, kMaxFileBytes);
+    if (file.status == SmallFile::Status::Missing) return;
+    std::string problem;
+    if (file.status == SmallFile::Status::Ok)
+        conditions_ = RateConditions::fromJson(file.bytes, problem);
+    else
+        problem = file.status == SmallFile::Status::TooLarge ? "too large" : file.error;
+    if (problem.empty()) return;
+    log_->error("Rate prompt conditions '" + options_.conditionsPath + "' damaged (" + problem +
+                "); using defaults");
+    save();  // a clean file, so the next run does not report the same damage
+}
+
+void RatePrompt::save() {
+    if (options_.conditionsPath.empty()) return;
+    conditions_.forgetOldShowings(now());
+    std::string error;
+    if (!writeFileAtomically(options_.conditionsPath, conditions_.toJson(), &error))
+        log_->error("Cannot save the rate prompt conditions: " + error);
+}
+
+void RatePrompt::startSession() {
+    if (!enabled()) return;
+    ++conditions_.sessions;
+    save();
+}
+
+void RatePrompt::incrementCustomEvent() {
+    if (!enabled()) return;
+    ++conditions_.customEvents;
+    save();
+}
+
+bool RatePrompt::show(std::function<void()> onClose) {
+    std::int64_t time = now();
+    if (!enabled() || showing_ || !conditions_.allowShowing(time)) {
+        if (onClose) onClose();
+        return false;
+    }
+    conditions_.showTimes.push_back(time);
+    save();
+    showing_ = true;
+    onClose_ = std::move(onClose);
+    return true;
+}
+
+void RatePrompt::draw(std::vector<OverlayBox>& out) const {
+    if (!showing_) return;
+    out.push_back(box({0, 0, 1, 1}, kBackdrop));
+    out.push_back(box({0.15f, 0.25f, 0.85f, 0.75f}, kPanel));
+    out.push_back(box({0.2f, 0.55f, 0.8f, 0.68f}, {0, 0, 0, 0}, "Do you like the game?", 0.07f));
+    const char* labels[] = {"Rate", "Later", "Never"};
+    for (int i = 0; i < 3; ++i) {
+        float x0 = 0.2f + 0.21f * static_cast<float>(i);
+        out.push_back(box({x0, 0.32f, x0 + 0.18f, 0.45f}, kButton, labels[i], 0.06f, i));
+    }
+}
+
+void RatePrompt::press(int pressId) {
+    if (!showing_ || pressId < kRate || pressId > kNever) return;
+    static constexpr RateAnswer kAnswers[] = {RateAnswer::Rated, RateAnswer::Later, RateAnswer::Never};
+    conditions_.answer = kAnswers[pressId];
+    conditions_.answerTime = now();
+    save();
+    showing_ = false;
+    std::function<void()> onClose = std::move(onClose_);
+    onClose_ = nullptr;
+    if (pressId == kRate && options_.openLink) options_.openLink(kStoreUrlPrefix + options_.packageId);
+    if (onClose) onClose();
+}
+
+}  // namespace pf

@@ -1,0 +1,206 @@
+#include "platform/settings_store.h"
+
+#include <charconv>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "platform/atomic_file.h"
+
+namespace pf {
+namespace {
+
+using nlohmann::json;
+
+// What could be read from a settings file, and what was wrong with it
+// (`problem` is empty for a healthy file).
+struct ParsedSettings {
+    SettingsTable values;
+    std::string problem;
+};
+
+// Quoted, escaped and shortened so a strange key cannot break the log line.
+std::string quoteForLog(const std::string& key) {
+    constexpr std::size_t kMaxShown = 32;
+    std::string shown = key.size() > kMaxShown ? key.substr(0, kMaxShown) + "..." : key;
+    return json(shown).dump(-1, ' ', true, json::error_handler_t::replace);
+}
+
+std::optional<int> asInt32(const json& value) {
+    if (value.is_number_unsigned()) {
+        auto v = value.get<std::uint64_t>();
+        if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(v);
+    } else if (value.is_number_integer()) {
+        auto v = value.get<std::int64_t>();
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            return static_cast<int>(v);
+    }
+    return std::nullopt;
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::size_t skipSpace(std::string_view text, std::size_t i) {
+    while (i < text.size() && isSpace(text[i])) ++i;
+    return i;
+}
+
+struct StringToken {
+    std::size_t end;  // index just after the token
+    bool closed;      // false: cut short by a control character or the end of the text
+};
+
+// Finds the end of the JSON string starting at the quote at `start`.
+StringToken scanString(std::string_view text, std::size_t start) {
+    std::size_t i = start + 1;
+    while (i < text.size()) {
+        char c = text[i];
+        if (c == '"') return {i + 1, true};
+        if (static_cast<unsigned char>(c) < 0x20) return {i, false};
+        i += c == '\\' ? 2 : 1;
+    }
+    return {text.size(), false};
+}
+
+// Reads an integer that starts at `i` and is clearly finished: "12" cut off at
+// the end of the text may have been "125", and "1.5" is not an integer.
+std::optional<int> scanInteger(std::string_view text, std::size_t i) {
+    std::size_t end = i;
+    if (end < text.size() && text[end] == '-') ++end;
+    std::size_t digitsStart = end;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    if (end == digitsStart || end == text.size()) return std::nullopt;
+    char next = text[end];
+    if (!(isSpace(next) || next == ',' || next == '}' || next == ']')) return std::nullopt;
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + end, value);
+    if (ec != std::errc() || ptr != text.data() + end) return std::nullopt;
+    return value;
+}
+
+// Recovers "key": integer pairs from damaged JSON, such as a file cut short by
+// a crash. Every byte is looked at a bounded number of times, so even a large
+// file of garbage is scanned quickly.
+SettingsTable scanPairs(std::string_view text) {
+    SettingsTable found;
+    std::size_t i = 0;
+    while ((i = text.find('"', i)) != std::string_view::npos) {
+        StringToken token = scanString(text, i);
+        std::size_t keyStart = i;
+        i = token.end;
+        if (!token.closed) continue;
+        std::size_t colon = skipSpace(text, token.end);
+        if (colon >= text.size() || text[colon] != ':') continue;
+        json key = json::parse(text.substr(keyStart, token.end - keyStart), nullptr, false);
+        std::size_t valueStart = skipSpace(text, colon + 1);
+        i = valueStart;  // a string value is then read as a token that is not a key
+        if (!key.is_string()) continue;
+        if (auto value = scanInteger(text, valueStart)) found[key.get<std::string>()] = *value;
+    }
+    return found;
+}
+
+ParsedSettings parseObject(const json& doc) {
+    ParsedSettings parsed;
+    std::vector<std::string> dropped;
+    for (const auto& [key, value] : doc.items()) {
+        if (auto v = asInt32(value))
+            parsed.values[key] = *v;
+        else
+            dropped.push_back(key);
+    }
+    if (!dropped.empty()) {
+        parsed.problem = std::to_string(dropped.size()) + " value(s) not 32-bit integers:";
+        constexpr std::size_t kMaxNamed = 3;
+        for (std::size_t k = 0; k < dropped.size() && k < kMaxNamed; ++k)
+            parsed.problem += " " + quoteForLog(dropped[k]);
+        if (dropped.size() > kMaxNamed) parsed.problem += " ...";
+    }
+    return parsed;
+}
+
+ParsedSettings parseSettings(std::string_view text) {
+    if (skipSpace(text, 0) == text.size()) return {{}, "the file is empty"};
+    try {
+        json doc = json::parse(text);
+        if (!doc.is_object()) return {{}, "not a JSON object"};
+        return parseObject(doc);
+    } catch (const json::parse_error& e) {
+        return {scanPairs(text), "not valid JSON, error at byte " + std::to_string(e.byte)};
+    } catch (const std::exception& e) {
+        return {scanPairs(text), std::string("not readable: ") + e.what()};
+    }
+}
+
+}  // namespace
+
+void MemorySettings::setInt(std::string_view key, int value) {
+    auto it = values_.find(key);
+    if (it != values_.end())
+        it->second = value;
+    else
+        values_.emplace(std::string(key), value);
+}
+
+std::optional<int> MemorySettings::find(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+FileSettings::FileSettings(std::string path, Log& log) : path_(std::move(path)), log_(log) { load(); }
+
+std::optional<int> FileSettings::find(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+void FileSettings::setInt(std::string_view key, int value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return;  // already stored (or pending a flush)
+    if (it != values_.end())
+        it->second = value;
+    else
+        values_.emplace(std::string(key), value);
+    persist();
+}
+
+void FileSettings::flush() {
+    if (unsaved_) persist();
+}
+
+void FileSettings::load() {
+    SmallFile file = readSmallFile(path_, kMaxFileBytes);
+    if (file.status == SmallFile::Status::Missing) return;
+    if (file.status == SmallFile::Status::Unreadable) {
+        log_.error("Settings file '" + path_ + "' cannot be read (" + file.error + "); using defaults");
+        return;
+    }
+    ParsedSettings parsed = file.status == SmallFile::Status::TooLarge
+                                ? ParsedSettings{scanPairs(file.bytes), "larger than 1 MiB"}
+                                : parseSettings(file.bytes);
+    values_ = std::move(parsed.values);
+    if (parsed.problem.empty()) return;
+
+    std::string copyError;
+    std::string copyPath = copyAsideAsCorrupt(path_, &copyError);
+    std::string line = "Settings file '" + path_ + "' is damaged (" + parsed.problem + "); kept " +
+                       std::to_string(values_.size()) + " value(s); ";
+    line += copyPath.empty() ? "could not copy the original aside: " + copyError
+                             : "original copied to '" + copyPath + "'";
+    log_.error(line);
+    // Only replace the damaged file once a copy of it is safe.
+    if (!copyPath.empty()) persist();
+}
+
+void FileSettings::persist() {
+    json doc = json::object();
+    for (const auto& [key, value] : values_) doc[key] = value;
+    std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    std::string error;
+    unsaved_ = !writeFileAtomically(path_, text, &error);
+    if (unsaved_) log_.error("Cannot save settings: " + error);
+}
+
+}  // namespace pf

@@ -1,0 +1,76 @@
+// Stored settings: small named integers the game keeps between runs (consent
+// given, levels unlocked, sound on, ...).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/log.h"
+
+namespace pf {
+
+class Settings {
+public:
+    virtual ~Settings() = default;
+
+    int getInt(std::string_view key, int fallback = 0) const {
+        return find(key).value_or(fallback);
+    }
+    bool hasKey(std::string_view key) const { return find(key).has_value(); }
+    virtual void setInt(std::string_view key, int value) = 0;
+    // Persists now whatever is not stored yet (e.g. after a failed write).
+    virtual void flush() = 0;
+
+protected:
+    virtual std::optional<int> find(std::string_view key) const = 0;
+};
+
+using SettingsTable = std::map<std::string, int, std::less<>>;
+
+// Keeps everything in memory only; for tests and for runs without storage.
+class MemorySettings : public Settings {
+public:
+    void setInt(std::string_view key, int value) override;
+    void flush() override {}
+
+protected:
+    std::optional<int> find(std::string_view key) const override;
+
+private:
+    SettingsTable values_;
+};
+
+// Settings in a small JSON object of integers, e.g. {"ConsentSet": 1}.
+// Every change replaces the file atomically. A missing file reads as empty.
+// A damaged file never stops the game: what can be read is kept, the original
+// is copied aside ("<file>.corrupt", "<file>.corrupt-2", ...), one error line
+// is logged and a clean file is written at once, so the next run starts clean
+// instead of reporting (and copying) the same damage again. Write failures are
+// logged and the values stay in memory; flush() tries again.
+class FileSettings : public Settings {
+public:
+    // Files above this size are treated as damaged (settings are a few bytes).
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
+    FileSettings(std::string path, Log& log);
+
+    void setInt(std::string_view key, int value) override;
+    void flush() override;
+
+protected:
+    std::optional<int> find(std::string_view key) const override;
+
+private:
+    void load();
+    void persist();
+
+    std::string path_;
+    Log& log_;
+    SettingsTable values_;
+    bool unsaved_ = false;
+};
+
+}  // namespace pf

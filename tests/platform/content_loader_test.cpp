@@ -1,0 +1,139 @@
+#include "platform/content_loader.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui.h"
+#include "support/scene_fixture.h"
+
+namespace pf {
+namespace {
+
+using testing::SceneFixture;
+
+enum class Mood { Happy, Sleepy };
+}  // namespace
+template <>
+struct EnumNames<Mood> {
+    static constexpr std::array<std::pair<const char*, Mood>, 2> values{{{"happy", Mood::Happy}, {"sleepy", Mood::Sleepy}}};
+};
+namespace {
+
+class Wired : public Component {
+public:
+    SceneObject* friendObject = nullptr;
+    SpriteRenderer* picture = nullptr;
+    std::vector<SceneObject*> crowd;
+    Mood mood = Mood::Happy;
+    int count = 0;
+    std::string label;
+    void Poke() {}
+};
+
+void registerWired(Registry& r) {
+    r.component<Wired>("Wired")
+        .field("friend", &Wired::friendObject)
+        .field("picture", &Wired::picture)
+        .field("crowd", &Wired::crowd)
+        .field("mood", &Wired::mood)
+        .field("count", &Wired::count)
+        .field("label", &Wired::label)
+        .op("Poke", &Wired::Poke);
+}
+
+std::string loadError(SceneFixture& f, const std::string& json) {
+    f.writeScene("Case", json);
+    if (f.engine().loadSceneNow("Case")) return "";
+    return f.engine().lastLoadError();
+}
+
+TEST(ContentLoader, ABadFileIsRejectedWithTheFileThePathAndWhatWasExpected) {
+    struct Case {
+        const char* what;
+        std::string json;
+        std::string expected;  // a fragment of the message after the file name
+    };
+    const std::string file = "content/scenes/Case.json: ";
+    const Case cases[] = {
+        {"syntax", R"({"objects": [ {"name": "A",, } ]})", "parse error"},
+        {"not a scene", R"([1, 2])", "/: expected { \"objects\""},
+        {"unknown type", R"({"objects": [{"components": [{"type": "Wizard"}]}]})", "/objects/0/components/0/type: unknown component type \"Wizard\""},
+        {"unknown field", R"({"objects": [{"components": [{"type": "Wired", "colour": 3}]}]})", "/objects/0/components/0/colour: unknown field of Wired"},
+        {"unknown object key", R"({"objects": [{"nmae": "A"}]})", "/objects/0/nmae: unknown field"},
+        {"wrong type", R"({"objects": [{"components": [{"type": "Wired", "count": "three"}]}]})", "/objects/0/components/0/count: expected a whole number, got a text"},
+        {"enum", R"({"objects": [{"components": [{"type": "Wired", "mood": "grumpy"}]}]})", "/objects/0/components/0/mood: expected one of \"happy\", \"sleepy\""},
+        {"dangling", R"({"objects": [{"components": [{"type": "Wired", "friend": "Grid/Page0"}]}]})", "/objects/0/components/0/friend: no object at path \"Grid/Page0\""},
+        {"wrong component", R"({"objects": [{"name": "A"}, {"components": [{"type": "Wired", "picture": "A"}]}]})", "/objects/1/components/0/picture: object \"A\" has no component"},
+        {"missing picture", R"({"objects": [{"components": [{"type": "Image", "sprite": "ui/nothing.svg"}]}]})", "/objects/0/components/0/sprite: no such file: \"art/ui/nothing.svg\""},
+        {"unsafe path", R"({"objects": [{"components": [{"type": "Image", "sprite": "../../etc/passwd"}]}]})", "not a content path"},
+        {"unknown operation", R"({"objects": [{"name": "W", "components": [{"type": "Wired"}, {"type": "Button", "onClick": [{"target": "W", "call": "Tickle"}]}]}]})",
+         "/objects/0/components/1/onClick/0: no component on \"W\" has an operation \"Tickle\""},
+        {"argument", R"({"objects": [{"name": "W", "components": [{"type": "Wired"}, {"type": "Button", "onClick": [{"target": "W", "call": "Poke", "arg": "x"}]}]}]})",
+         "operation \"Poke\" of Wired takes no argument"},
+        {"layer", R"({"objects": [{"layer": 40}]})", "/objects/0/layer: expected a layer number 0..31"},
+        {"missing template", R"({"objects": [{"template": "Nope"}]})", "/objects/0/template: no such file: \"templates/Nope.json\""},
+    };
+    SceneFixture f(registerWired);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string error = loadError(f, c.json);
+        EXPECT_EQ(error.rfind(file, 0), 0u) << error;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+TEST(ContentLoader, OversizedAndTooDeepFilesAreRejected) {
+    SceneFixture f(registerWired);
+    std::string deep = R"({"objects": [{"name": "x", "children": [)";
+    std::string close = "]}]}";
+    for (int i = 0; i < 40; ++i) {
+        deep += R"({"name": "x", "children": [)";
+        close = "]}" + close;
+    }
+    EXPECT_NE(loadError(f, deep + close).find("deeper than"), std::string::npos);
+    std::string huge = R"({"objects": [)";
+    while (huge.size() < (5u << 20)) huge += R"({"name": "padding padding padding padding"},)";
+    huge += R"({"name": "last"}]})";
+    EXPECT_NE(loadError(f, huge).find("file too large"), std::string::npos);
+}
+
+TEST(ContentLoader, ReferencesResolveByPathTagAndInsideTemplatesWithParameters) {
+    SceneFixture f(registerWired);
+    f.writeTemplate("Panel", R"({"name": "Panel", "children": [
+        {"name": "Label", "components": [{"type": "Wired", "friend": ".", "label": "${Title}!", "crowd": ["Dot", "@Boss"]}]},
+        {"name": "Dot", "components": [{"type": "SpriteRenderer", "sprite": "ui/dot.svg"}]}]})");
+    f.writeScene("Refs", R"({"objects": [
+        {"name": "Boss", "tag": "Manager"},
+        {"template": "Panel", "name": "First", "params": {"Title": "Hello"}},
+        {"template": "Panel", "name": "Second", "params": {"Title": "Bye"}, "position": [1, 2, 0]},
+        {"name": "Reader", "tag": "Boss", "components": [{"type": "Wired", "friend": "Second/Dot", "picture": "First/Dot", "crowd": ["@Manager"]}]}]})");
+    ASSERT_TRUE(f.start("Refs")) << f.engine().lastLoadError();
+    auto* reader = f.find("Reader")->get<Wired>();
+    SceneObject* second = f.find("Second");
+    EXPECT_EQ(reader->friendObject, second->findChild("Dot"));
+    EXPECT_EQ(reader->picture, f.find("First")->findChild("Dot")->get<SpriteRenderer>());
+    EXPECT_EQ(reader->crowd, std::vector<SceneObject*>{f.find("Boss")});
+    auto* label = second->findChild("Label")->get<Wired>();
+    EXPECT_EQ(label->friendObject, second);
+    EXPECT_EQ(label->label, "Bye!");
+    EXPECT_EQ(label->crowd.front(), second->findChild("Dot"));
+    EXPECT_EQ(label->crowd.back(), f.find("Reader"));
+    EXPECT_EQ(second->worldPosition(), (Vec3{1, 2, 0}));
+    EXPECT_EQ(reader->picture->sprite->name, "dot");
+}
+
+TEST(ContentLoader, ABrokenTemplateInstantiatedAtRunTimeIsLoggedAndNothingIsCreated) {
+    SceneFixture f(registerWired);
+    f.writeTemplate("Broken", R"({"name": "B", "components": [{"type": "Wired", "friend": "Missing"}]})");
+    f.writeScene("Empty", R"({"objects": []})");
+    ASSERT_TRUE(f.start("Empty"));
+    const ObjectTemplate* t = f.engine().assets().objectTemplate("Broken");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(f.engine().instantiate(*t), nullptr);
+    EXPECT_TRUE(f.run().log().contains("content/templates/Broken.json: /components/0/friend: no object at path \"Missing\""));
+    EXPECT_TRUE(f.engine().roots().empty());
+}
+
+}  // namespace
+}  // namespace pf
