@@ -165,6 +165,13 @@ bool Tweens::isTweening(const SceneObject& target) const {
     return false;
 }
 
+bool Tweens::isPulsing(const SceneObject& target) const {
+    for (const auto* list : {&tweens_, &added_})
+        for (const auto& t : *list)
+            if (t->target_ == &target && !t->dead_ && t->pingPong_ && t->kind_ == TweenKind::Scale) return true;
+    return false;
+}
+
 std::size_t Tweens::count() const {
     std::size_t n = 0;
     for (const auto& t : tweens_) n += !t->dead_;

@@ -72,6 +72,8 @@ public:
     void cancelAll(const SceneObject& target);
     void pause(const SceneObject& target, bool paused);
     bool isTweening(const SceneObject& target) const;
+    // Whether the object is pulsing: an endless ping-pong scale tween is running on it.
+    bool isPulsing(const SceneObject& target) const;
     std::size_t count() const;
 
     // Advances every tween by the frame's game time.

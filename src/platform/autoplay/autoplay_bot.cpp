@@ -1,0 +1,254 @@
+#include "platform/autoplay/autoplay_bot.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/sprite_renderer.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+namespace pf {
+namespace {
+
+constexpr int kProbeFrames = 6;         // frames to see whether a pressed thing follows the finger
+constexpr int kLostFrames = 8;          // frames the dragged thing may stay away before the drag counts as over
+constexpr int kCooldownFrames = 6;
+constexpr std::uint64_t kRetryFrames = 150;
+constexpr float kProbeNudgePixels = 8;
+
+Camera& camera(Engine& e) { return *e.mainCamera(); }
+
+Vec2 screenOf(Engine& e, const SceneObject& o) { return camera(e).worldToScreen(o.worldPosition()); }
+
+bool onScreen(Engine& e, Vec2 p) {
+    const Vec2 s = e.screenSize();
+    return p.x >= 0 && p.y >= 0 && p.x <= s.x && p.y <= s.y;
+}
+
+// Drawn and not see-through: what a child can actually see.
+bool visible(const SceneObject& o) {
+    if (!o.activeInHierarchy() || o.destroyed()) return false;
+    if (const auto* image = o.get<Image>()) return image->enabled() && image->color.a > 0.1f && (image->sprite || image->color.a > 0.3f);
+    if (const auto* sprite = o.get<SpriteRenderer>()) return sprite->enabled() && sprite->sprite && sprite->color.a > 0.1f;
+    return true;
+}
+
+// Half the drawn size in pixels.
+Vec2 halfExtent(Engine& e, const SceneObject& o) {
+    const Vec3 s = o.lossyScale();
+    Vec2 size{1, 1};
+    if (o.isUi()) size = o.rectSize();
+    else if (const auto* sprite = o.get<SpriteRenderer>()) size = sprite->size;
+    const float ppu = camera(e).pixelsPerUnit();
+    return {std::abs(size.x * s.x) * ppu / 2, std::abs(size.y * s.y) * ppu / 2};
+}
+
+// A button that would take a press at the object's own screen point.
+bool pressable(Engine& e, const SceneObject& o) {
+    const Button* button = o.getInParents<Button>();
+    if (!button || !button->interactable || !button->isActiveAndEnabled()) return false;
+    Image* top = e.ui().pressTargetAt(screenOf(e, o));
+    return top && top->object().getInParents<Button>() == button;
+}
+
+std::vector<SceneObject*> pulsing(Engine& e) {
+    std::vector<SceneObject*> out;
+    e.forEachObject([&](SceneObject& o) {
+        if (e.tweens().isPulsing(o) && visible(o) && onScreen(e, screenOf(e, o))) out.push_back(&o);
+    });
+    return out;
+}
+
+bool isWithin(const SceneObject& o, const SceneObject* ancestor) {
+    for (const SceneObject* p = &o; p; p = p->parent())
+        if (p == ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(std::uint64_t seed) : random_(seed) {}
+
+void AutoplayBot::press(InputState& in, Vec2 at) {
+    pointer_ = at;
+    down_ = true;
+    in.pointerWentDown = true;
+}
+
+void AutoplayBot::release(InputState& in) {
+    down_ = false;
+    in.pointerWentUp = true;
+    phase_ = Phase::Cooldown;
+    phaseFrames_ = 0;
+    picked_ = nullptr;
+    target_ = nullptr;
+}
+
+void AutoplayBot::moveTowards(Vec2 goal, float maxStep) {
+    const Vec2 d = goal - pointer_;
+    const float len = std::sqrt(d.x * d.x + d.y * d.y);
+    pointer_ = len <= maxStep ? goal : pointer_ + d * (maxStep / len);
+}
+
+void AutoplayBot::fill(InputState& in, Engine& engine) {
+    ++frame_;
+    ++phaseFrames_;
+    in.pointerWentDown = in.pointerWentUp = false;
+    if (!engine.mainCamera()) {
+        in.pointerHeld = false;
+        return;
+    }
+    if (!pressOverlay(in, engine)) {
+        switch (phase_) {
+            case Phase::Idle: idle(in, engine); break;
+            case Phase::Probing: probe(in, engine); break;
+            case Phase::Dragging: drag(in, engine); break;
+            case Phase::Cooldown:
+                if (phaseFrames_ >= kCooldownFrames) {
+                    phase_ = Phase::Idle;
+                    phaseFrames_ = 0;
+                }
+                break;
+        }
+    }
+    in.pointerHeld = down_;
+    in.pointerPosition = pointer_;
+}
+
+// A full-screen layer of the platform (an advertisement): press its last pressable box.
+bool AutoplayBot::pressOverlay(InputState& in, Engine& engine) {
+    for (auto it = engine.overlays().rbegin(); it != engine.overlays().rend(); ++it) {
+        if (!(*it)->visible() || !(*it)->modal()) continue;
+        if (down_) {
+            release(in);
+            return true;
+        }
+        if (phase_ == Phase::Cooldown && phaseFrames_ < kCooldownFrames) return true;
+        std::vector<OverlayBox> boxes;
+        (*it)->draw(boxes);
+        for (auto b = boxes.rbegin(); b != boxes.rend(); ++b) {
+            if (b->pressId < 0) continue;
+            const Vec2 s = engine.screenSize();
+            press(in, {(b->rect.x0 + b->rect.x1) / 2 * s.x, (b->rect.y0 + b->rect.y1) / 2 * s.y});
+            phase_ = Phase::Probing;  // released on the next frame
+            picked_ = nullptr;
+            phaseFrames_ = kProbeFrames;
+            return true;
+        }
+        return true;
+    }
+    return false;
+}
+
+void AutoplayBot::idle(InputState& in, Engine& engine) {
+    SceneObject* choice = nullptr;
+    for (SceneObject* o : pulsing(engine)) {
+        auto tried = recentlyTried_.find(o);
+        if (tried != recentlyTried_.end() && frame_ - tried->second < kRetryFrames / 3) continue;
+        if (pressable(engine, *o)) {
+            choice = o;
+            break;
+        }
+    }
+    pickedPulsed_ = choice != nullptr;
+    if (!choice && phaseFrames_ > 90) {
+        // Nothing to follow: try something that can be picked up, never twice in a row.
+        std::vector<SceneObject*> buttons;
+        engine.forEachObject([&](SceneObject& o) {
+            if (!o.get<Button>() || !visible(o) || !pressable(engine, o)) return;
+            auto tried = recentlyTried_.find(&o);
+            if (tried == recentlyTried_.end() || frame_ - tried->second > kRetryFrames) buttons.push_back(&o);
+        });
+        if (!buttons.empty()) choice = buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random_)];
+        phaseFrames_ = 0;
+    }
+    if (!choice) return;
+    recentlyTried_[choice] = frame_;
+    picked_ = choice;
+    pickedStart_ = screenOf(engine, *choice);
+    press(in, pickedStart_);
+    phase_ = Phase::Probing;
+    phaseFrames_ = 0;
+}
+
+// Pressed: nudge the finger a little inside the thing and watch whether it follows.
+void AutoplayBot::probe(InputState& in, Engine& engine) {
+    if (!picked_) {  // an overlay box: a plain tap
+        release(in);
+        return;
+    }
+    const bool gone = picked_->destroyed() || !picked_->activeInHierarchy();
+    const Vec2 now = gone ? pickedStart_ : screenOf(engine, *picked_);
+    const float moved = std::hypot(now.x - pickedStart_.x, now.y - pickedStart_.y);
+    if (!gone && moved > 0.5f && engine.ui().selected() == picked_) {
+        phase_ = Phase::Dragging;
+        phaseFrames_ = 0;
+        lostFrames_ = 0;
+        target_ = nullptr;
+        return;
+    }
+    if (phaseFrames_ < kProbeFrames && !gone) {
+        pointer_ = pickedStart_ + Vec2{kProbeNudgePixels, kProbeNudgePixels * 0.5f};
+        return;
+    }
+    // It stayed put: a tap. Pulsing things are tapped on the spot; others are let go
+    // somewhere else so that nothing is clicked by accident.
+    pointer_ = pickedPulsed_ ? pickedStart_ : Vec2{-100, -100};
+    release(in);
+}
+
+SceneObject* AutoplayBot::chooseTarget(Engine& engine) const {
+    SceneObject* best = nullptr;
+    float bestDistance = 0;
+    for (SceneObject* o : pulsing(engine)) {
+        if (isWithin(*o, picked_) || pressable(engine, *o)) continue;
+        const Vec2 p = screenOf(engine, *o);
+        const float d = std::hypot(p.x - pointer_.x, p.y - pointer_.y);
+        if (!best || d < bestDistance) {
+            best = o;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+// Holding something: take it to what pulses and rub over it until it is done.
+void AutoplayBot::drag(InputState& in, Engine& engine) {
+    const float ppu = camera(engine).pixelsPerUnit();
+    const bool gone = picked_->destroyed() || !picked_->activeInHierarchy() || !visible(*picked_);
+    const Vec2 held = gone ? pointer_ : screenOf(engine, *picked_);
+    const bool following = std::hypot(held.x - pointer_.x, held.y - pointer_.y) < 3.0f * ppu;
+    lostFrames_ = following && !gone ? 0 : lostFrames_ + 1;
+    if (lostFrames_ > kLostFrames || phaseFrames_ > 60 * 60) {
+        release(in);
+        return;
+    }
+    // Keep rubbing the current target while it can be seen; pick the nearest pulsing one otherwise.
+    if (!target_ || !visible(*target_) || (!engine.tweens().isPulsing(*target_) && chooseTarget(engine))) target_ = chooseTarget(engine);
+
+    const float t = static_cast<float>(phaseFrames_) * engine.unscaledDeltaTime();
+    const float tau = 2 * std::numbers::pi_v<float>;
+    const float speed = 1.2f * engine.screenSize().y * engine.unscaledDeltaTime();  // a quick child's rub
+    Vec2 goal;
+    if (target_) {
+        // A scrubbing figure around the target, drifting up and down so that whichever end
+        // of the tool does the work passes over it.
+        const Vec2 centre = screenOf(engine, *target_);
+        const Vec2 half = halfExtent(engine, *target_);
+        const float ax = std::max(half.x * 0.8f, 0.5f * ppu);
+        const float ay = std::max(half.y * 0.8f, 0.4f * ppu);
+        const float drift = std::sin(tau * t * 0.13f) * 1.2f * ppu;
+        goal = centre + Vec2{ax * std::sin(tau * t * 1.7f), ay * std::sin(tau * t * 2.3f) + drift};
+    } else {
+        // Nothing to aim at: sweep the whole screen.
+        const Vec2 s = engine.screenSize();
+        goal = {s.x * (0.5f + 0.42f * std::sin(tau * t * 0.21f)), s.y * (0.5f + 0.4f * std::sin(tau * t * 0.33f))};
+    }
+    moveTowards(goal, speed);
+    (void)in;
+}
+
+}  // namespace pf
