@@ -13,6 +13,10 @@
 #include "platform/ads/ad_service.h"
 #include "platform/component.h"
 
+namespace pf {
+class Registry;
+}
+
 namespace ft {
 
 enum class AMPosition { Top = 0, Bottom = 1 };
@@ -23,7 +27,7 @@ public:
     std::string BannerID = "test-banner";
     std::string RewardedVideoId = "test-rewarded";
     std::string PackageName;
-    std::vector<std::string> InterstitialIds;
+    std::vector<std::string> InterstitialIds{"test-interstitial-0", "test-interstitial-1"};
     bool bannerUsed = true;
     bool intersitialUsed = true;
     bool rewardedAdUsed = true;
@@ -39,8 +43,12 @@ public:
     std::function<void()> successAction;
     std::function<void()> failAction;
 
+    // Creation: the first wrapper of the run becomes `instance` and survives scene
+    // loads; a later one (the title scene loaded again) destroys its object at once.
     void awake() override;
+    // First frame: reports the configured package name in the log.
     void start() override;
+    // The surviving wrapper goes: its ads go with it, so none calls back into it.
     void onDestroy() override;
 
     void InitializeAds();
@@ -59,10 +67,47 @@ public:
     static void describe(pf::Registry& registry);
 
 private:
+    struct InterstitialTokens {
+        pf::AdEventToken loaded = 0, failedToLoad = 0, opened = 0, closed = 0, leftApplication = 0;
+    };
+    struct RewardedTokens {
+        pf::AdEventToken loaded = 0, failedToLoad = 0, opening = 0, failedToShow = 0, earnedReward = 0, closed = 0;
+    };
+
     pf::AdService* service() const;
     void onInitializationComplete();
     void unsubscribeInterstitial();
-    // ... the handlers of the ad service's events and their subscription tokens.
+    void reportRewardFailure();
+    // A handler of an ad event bound to this wrapper.
+    template <class Method>
+    auto handler(Method method) {
+        return std::bind_front(method, this);
+    }
+
+    // Banner events: only logged.
+    void HandleAdLoaded(pf::BannerAd& sender);
+    void HandleAdFailedToLoad(pf::BannerAd& sender, const std::string& message);
+    void HandleAdOpened(pf::BannerAd& sender);
+    void HandleAdClosed(pf::BannerAd& sender);
+    void HandleAdLeftApplication(pf::BannerAd& sender);
+
+    // Interstitial events: a failure or a close moves the rotation on.
+    void HandleInterstitialLoaded(pf::InterstitialAd& sender);
+    void HandleInterstitialFailedToLoad(pf::InterstitialAd& sender, const std::string& message);
+    void HandleInterstitialOpened(pf::InterstitialAd& sender);
+    void HandleInterstitialClosed(pf::InterstitialAd& sender);
+    void HandleInterstitialLeftApplication(pf::InterstitialAd& sender);
+
+    // Rewarded events: every ending creates and loads the next rewarded ad.
+    void HandleRewardedAdLoaded(pf::RewardedAd& sender);
+    void HandleRewardedAdFailedToLoad(pf::RewardedAd& sender, const std::string& message);
+    void HandleRewardedAdOpening(pf::RewardedAd& sender);
+    void HandleRewardedAdFailedToShow(pf::RewardedAd& sender, const std::string& message);
+    void HandleRewardedAdClosed(pf::RewardedAd& sender);
+    void OnSuccess(pf::RewardedAd& sender, const pf::Reward& reward);
+
+    InterstitialTokens interstitialTokens_;
+    RewardedTokens rewardedTokens_;
 };
 
 }  // namespace ft

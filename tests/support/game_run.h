@@ -4,20 +4,33 @@
 //     run.load("0Title");
 //     run.tap(run.object("Canvas/PlayButton"));
 //     run.seconds(2.5);
+//
+// Like the desktop build, every run has our local ad service (run.ads(): its test
+// ads are drawn as an overlay, its events arrive at the start of a frame and its
+// clock moves with the frames) and a fresh rate prompt (run.ratePrompt()).
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/game_registry.h"
 #include "game/scene_catalogue.h"
+#include "platform/ads/local_ad_service.h"
 #include "platform/headless/headless_run.h"
+#include "platform/rate/rate_prompt.h"
 #include "platform/scene_object.h"
 #include "platform/settings_store.h"
 
 namespace ft::testing {
 
 inline std::string contentRoot() { return std::string(FOODTRUCK_SOURCE_DIR) + "/content"; }
+
+// The rate prompt's clock when a test gives none: a fixed moment, so no run depends on the date.
+inline constexpr std::int64_t kRateClockStart = 1'700'000'000;
 
 struct GameRunOptions {
     pf::Settings* settings = nullptr;  // null: fresh in-memory settings
@@ -26,14 +39,38 @@ struct GameRunOptions {
     bool online = true;
     std::uint64_t seed = 1;
     std::string contentRoot = ft::testing::contentRoot();
+    // The local ad service: fill rate, load latency, failure messages, ... Unless set
+    // here, its network is reachable exactly when the run's device is online.
+    pf::LocalAdConfig adConfig;
+    // The rate prompt: its clock in Unix seconds (unset: kRateClockStart, standing
+    // still) and its conditions file (empty: kept in memory for this run only).
+    std::function<std::int64_t()> rateClock;
+    std::string rateConditionsPath;
 };
 
-class GameRun : public pf::HeadlessRun {
+namespace detail {
+// What a run owns beside the engine. Listed as GameRun's first base, it is torn
+// down after the engine, so nothing in a scene outlives the services it talks to.
+struct RunServices {
+    std::unique_ptr<pf::LocalAdService> adService;
+    const pf::RatePrompt* installedPrompt = nullptr;  // the one this run installed
+    ~RunServices() {
+        if (&pf::RatePrompt::instance() == installedPrompt) pf::RatePrompt::reset();
+    }
+};
+}  // namespace detail
+
+class GameRun : private detail::RunServices, public pf::HeadlessRun {
 public:
     explicit GameRun(GameRunOptions o = {})
         : pf::HeadlessRun(Options{o.contentRoot, &gameRegistry(), o.settings, o.width, o.height, o.fps, o.seed, o.online}) {
         engine().setSceneCatalogue(sceneCatalogue());
+        installAds(std::move(o.adConfig));
+        installRatePrompt(std::move(o.rateClock), std::move(o.rateConditionsPath));
     }
+
+    pf::LocalAdService& ads() { return *adService; }
+    pf::RatePrompt& ratePrompt() { return pf::RatePrompt::instance(); }
 
     // Loads a scene at once and runs its first frame; fails the test on a broken scene.
     bool load(std::string_view scene) {
@@ -62,6 +99,45 @@ public:
             start = slash + 1;
         }
         return current;
+    }
+
+    // Taps, through the real input path, the pressable box labelled `text` of a
+    // platform overlay (a test ad's "Close", the rate prompt's "Later", ...);
+    // false when no such box is drawn.
+    bool tapOverlay(const pf::Overlay& overlay, std::string_view text) {
+        std::vector<pf::OverlayBox> boxes;
+        overlay.draw(boxes);
+        for (const auto& box : boxes) {
+            if (box.text != text || box.pressId < 0) continue;
+            const pf::Vec2 screen = engine().screenSize();
+            tap(pf::Vec2{(box.rect.x0 + box.rect.x1) / 2 * screen.x, (box.rect.y0 + box.rect.y1) / 2 * screen.y});
+            return true;
+        }
+        return false;
+    }
+
+private:
+    void installAds(pf::LocalAdConfig config) {
+        if (!config.networkReachable) config.networkReachable = [this] { return device().networkReachable(); };
+        adService = std::make_unique<pf::LocalAdService>(log(), std::move(config));
+        engine().provide<pf::AdService>(*adService);
+        engine().addOverlay(adService->overlay());
+        engine().addFrameStartHook([this] { adService->deliverEvents(); });
+    }
+
+    // One run is one session of the app, as on a phone. The prompt's store link
+    // goes out through the device, like every other link.
+    void installRatePrompt(std::function<std::int64_t()> clock, std::string conditionsPath) {
+        pf::RatePromptOptions options;
+        options.packageId = device().packageId();
+        options.conditionsPath = std::move(conditionsPath);
+        options.clock = clock ? std::move(clock) : std::function<std::int64_t()>([] { return kRateClockStart; });
+        options.openLink = [this](std::string url) { device().openUrl(url); };
+        auto prompt = std::make_unique<pf::RatePrompt>(std::move(options), log());
+        prompt->startSession();
+        engine().addOverlay(*prompt);
+        installedPrompt = prompt.get();
+        pf::RatePrompt::install(std::move(prompt));
     }
 };
 

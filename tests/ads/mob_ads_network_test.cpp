@@ -1,0 +1,332 @@
+#include "ads/mob_ads_network.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ads/ads_test_support.h"
+#include "platform/engine.h"
+#include "support/game_run.h"
+
+namespace ft {
+namespace {
+
+using testing::GameRun;
+using testing::GameRunOptions;
+using testing::adRequests;
+using testing::requestedUnits;
+using Lines = std::vector<std::string>;
+
+const Lines kThreeUnits{"unit-0", "unit-1", "unit-2"};
+
+// A run with one wrapper on an object of its own, past its first frame.
+class MobAdsNetworkTest : public ::testing::Test {
+protected:
+    MobAdsNetwork& start(Lines units = kThreeUnits, std::string packageName = "com.foodtruck.kids") {
+        run.reset();  // one run at a time: the wrapper's state is run-wide
+        run = std::make_unique<GameRun>(options);
+        object = &run->engine().createObject("Ads");
+        wrapper = &run->engine().addComponent<MobAdsNetwork>(*object, "MobAdsNetwork");
+        wrapper->InterstitialIds = std::move(units);
+        wrapper->PackageName = std::move(packageName);
+        run->frame();
+        return *wrapper;
+    }
+
+    // The service completes the initialisation at the start of the next frame.
+    void initialise() {
+        wrapper->InitializeAds();
+        run->frame();
+    }
+
+    // Long enough for every load started so far to report.
+    void waitForLoads() { run->seconds(options.adConfig.loadLatencySeconds + 0.1); }
+
+    Lines interstitialUnits() const { return requestedUnits(run->log(), "interstitial"); }
+
+    // The wrapper's own lines: everything but the ad service's.
+    Lines wrapperLines() const {
+        Lines lines;
+        for (const auto& line : run->log().lines())
+            if (!line.text.starts_with("Ad request: ") && !line.text.starts_with("Ad mediation consent=")) lines.push_back(line.text);
+        return lines;
+    }
+
+    GameRunOptions options;
+    std::unique_ptr<GameRun> run;
+    pf::SceneObject* object = nullptr;
+    MobAdsNetwork* wrapper = nullptr;
+};
+
+TEST_F(MobAdsNetworkTest, OnlyAYesToConsentAllowsPersonalisedRequestsAndChildrenNeverGetThem) {
+    struct Case {
+        const char* name;
+        std::optional<int> consent;  // "ConsentSet"; nullopt: never answered
+        bool nonPersonalised;        // the request carries "npa" = "1"
+    } cases[] = {{"absent", std::nullopt, true}, {"declined", 0, true}, {"accepted", 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        if (c.consent) run->settings().setInt("ConsentSet", *c.consent);
+        initialise();
+
+        const Lines requests = adRequests(run->log());
+        ASSERT_EQ(requests.size(), 3u);  // interstitial, banner, rewarded
+        for (const auto& line : requests) {
+            SCOPED_TRACE(line);
+            EXPECT_NE(line.find(" keywords=game "), std::string::npos);
+            EXPECT_NE(line.find(c.nonPersonalised ? " extras=npa=1 " : " extras= "), std::string::npos);
+            EXPECT_NE(line.find(" child-directed=1 personalised=0"), std::string::npos);
+        }
+        EXPECT_EQ(run->ads().mediationConsent(), !c.nonPersonalised);
+    }
+}
+
+TEST_F(MobAdsNetworkTest, EveryInitialisationStartedBeforeCompletionLoadsAgainAndReplacesTheAds) {
+    start();
+    wrapper->InitializeAds();
+    wrapper->InitializeAds();
+    EXPECT_FALSE(wrapper->initialized);
+    run->frame();  // both completions
+    EXPECT_TRUE(wrapper->initialized);
+    EXPECT_EQ(wrapper->interstitialCounter, 0);
+    EXPECT_TRUE(run->ads().pauseOnBackground());
+    EXPECT_EQ(interstitialUnits(), (Lines{"unit-0", "unit-0"}));
+    EXPECT_EQ(requestedUnits(run->log(), "banner"), (Lines{"test-banner", "test-banner"}));
+    EXPECT_EQ(requestedUnits(run->log(), "rewarded"), (Lines{"test-rewarded", "test-rewarded"}));
+
+    waitForLoads();  // only the replacing ads report
+    EXPECT_EQ(run->log().count("HandleInterstitialLoaded event received"), 1);
+    EXPECT_EQ(run->log().count("HandleAdLoaded event received"), 1);
+    EXPECT_EQ(run->log().count("RewardedAdLoaded event received"), 1);
+
+    wrapper->InitializeAds();  // once complete, it is done for the run
+    run->frames(2);
+    EXPECT_EQ(adRequests(run->log()).size(), 6u);
+}
+
+TEST_F(MobAdsNetworkTest, TheRotationStartsAtUnitZeroAndCyclesThroughTheList) {
+    struct Case {
+        Lines units;
+        int nextCalls;
+        Lines requested;
+    } cases[] = {
+        {kThreeUnits, 4, {"unit-0", "unit-1", "unit-2", "unit-0", "unit-1"}},
+        {{"only"}, 3, {"only", "only", "only", "only"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units.size());
+        start(c.units);
+        initialise();
+        for (int i = 0; i < c.nextCalls; ++i) wrapper->LoadInterstitial();
+        EXPECT_EQ(interstitialUnits(), c.requested);
+        waitForLoads();
+        EXPECT_EQ(run->log().count("HandleInterstitialLoaded event received"), 1);  // the last one replaced the others
+    }
+}
+
+TEST_F(MobAdsNetworkTest, AnIndexOutsideTheListMovesTheRotationOnInstead) {
+    struct Case {
+        int id;
+        const char* unit;
+        int counterAfter;
+    } cases[] = {
+        {3, "unit-1", 1}, {10, "unit-1", 1}, {-1, "unit-1", 1},
+        {2, "unit-2", 0},  // inside the list: loaded directly, the rotation stays where it was
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        start();
+        initialise();
+        wrapper->LoadInterstitial(c.id);
+        EXPECT_EQ(interstitialUnits(), (Lines{"unit-0", c.unit}));
+        EXPECT_EQ(wrapper->interstitialCounter, c.counterAfter);
+    }
+}
+
+TEST_F(MobAdsNetworkTest, WithoutInterstitialUnitsTheOtherFormatsStillLoad) {
+    start({});
+    initialise();
+    wrapper->LoadInterstitial();
+    EXPECT_TRUE(interstitialUnits().empty());
+    EXPECT_EQ(requestedUnits(run->log(), "banner").size(), 1u);
+    EXPECT_EQ(requestedUnits(run->log(), "rewarded").size(), 1u);
+}
+
+TEST_F(MobAdsNetworkTest, FailingLoadsRetryOncePerFrameInterstitialsMovingThroughTheList) {
+    options.adConfig.fillRate = 0;
+    options.adConfig.loadLatencySeconds = 0;  // a failure is due at once: the worst case for spinning
+    options.adConfig.failureMessages = {"Out of ads"};
+    start();
+    initialise();
+    for (int frame = 1; frame <= 5; ++frame) {
+        run->frame();
+        EXPECT_EQ(interstitialUnits().size(), 1u + frame);
+        EXPECT_EQ(requestedUnits(run->log(), "rewarded").size(), 1u + frame);
+    }
+    EXPECT_EQ(interstitialUnits(), (Lines{"unit-0", "unit-1", "unit-2", "unit-0", "unit-1", "unit-2"}));
+    EXPECT_EQ(run->log().count("HandleInterstitialFailedToLoad event received with message: Out of ads"), 5);
+    EXPECT_EQ(run->log().count("RewardedAdFailedToLoad event received with message: Out of ads"), 5);
+    // A banner that fails is not asked for again.
+    EXPECT_EQ(requestedUnits(run->log(), "banner").size(), 1u);
+    EXPECT_EQ(run->log().count("HandleFailedToReceiveAd event received with message: Out of ads"), 1);
+}
+
+TEST_F(MobAdsNetworkTest, ShowInterstitialShowsOnlyALoadedAdAndClosingItLoadsTheNextUnit) {
+    start();
+    wrapper->ShowInterstitial();  // nothing exists yet
+    initialise();
+    wrapper->ShowInterstitial();  // still loading
+    run->frame();
+    EXPECT_FALSE(run->ads().modal());
+
+    waitForLoads();
+    wrapper->ShowInterstitial();
+    run->frame();
+    EXPECT_TRUE(run->ads().modal());
+    EXPECT_EQ(interstitialUnits(), Lines{"unit-0"});
+
+    ASSERT_TRUE(run->tapOverlay(run->ads(), "Close"));
+    EXPECT_FALSE(run->ads().modal());
+    EXPECT_EQ(run->log().count("HandleInterstitialClosed event received"), 1);
+    EXPECT_EQ(interstitialUnits(), (Lines{"unit-0", "unit-1"}));
+}
+
+TEST_F(MobAdsNetworkTest, ShowRewardedAdWithNothingLoadedReportsFailureOnly) {
+    int successes = 0, failures = 0;
+    auto ask = [&] { wrapper->ShowRewardedAd([&] { ++successes; }, [&] { ++failures; }); };
+
+    start();
+    ask();  // before initialisation: no rewarded ad at all
+    run->frame();
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(run->ads().modal());
+
+    initialise();
+    ask();  // created, still loading
+    run->frame();
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(run->log().count("Rewarded ad is not ready yet"), 1);
+    EXPECT_FALSE(run->ads().modal());
+}
+
+TEST_F(MobAdsNetworkTest, ARewardEarnedAndClosedCountsOneSuccessAndLoadsTheNextRewardedAd) {
+    int successes = 0, failures = 0;
+    start();
+    initialise();
+    waitForLoads();
+    wrapper->ShowRewardedAd([&] { ++successes; }, [&] { ++failures; });
+    run->seconds(options.adConfig.rewardCountdownSeconds + 0.1);
+    EXPECT_EQ(successes, 1);
+
+    ASSERT_TRUE(run->tapOverlay(run->ads(), "Close"));
+    run->frames(2);
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(requestedUnits(run->log(), "rewarded"), (Lines{"test-rewarded", "test-rewarded"}));
+    waitForLoads();
+    EXPECT_EQ(run->log().count("RewardedAdLoaded event received"), 2);
+}
+
+TEST_F(MobAdsNetworkTest, ARewardedAdThatCannotShowReportsFailureAndIsReplaced) {
+    int failures = 0;
+    start();
+    initialise();
+    waitForLoads();
+    wrapper->ShowInterstitial();  // the screen is taken
+    wrapper->ShowRewardedAd([] {}, [&] { ++failures; });
+    EXPECT_EQ(failures, 0);  // the service answers in the next frame
+    run->frame();
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(run->log().count("RewardedAdFailedToShow event received with message: Another ad is on screen"), 1);
+    EXPECT_EQ(requestedUnits(run->log(), "rewarded").size(), 2u);
+}
+
+TEST_F(MobAdsNetworkTest, EveryEventOfASessionIsLoggedLetterForLetter) {
+    start();
+    initialise();
+    waitForLoads();
+    wrapper->showBanner();
+    run->frame();
+    ASSERT_TRUE(run->tapOverlay(run->ads(), "Test ad: test-banner"));
+    wrapper->ShowInterstitial();
+    run->frame();
+    ASSERT_TRUE(run->tapOverlay(run->ads(), "Close"));
+    waitForLoads();
+    wrapper->ShowRewardedAd([] {}, [] {});
+    run->seconds(options.adConfig.rewardCountdownSeconds + 0.1);
+    ASSERT_TRUE(run->tapOverlay(run->ads(), "Close"));
+    waitForLoads();
+
+    EXPECT_EQ(wrapperLines(), (Lines{
+                                  "Package Name IS :com.foodtruck.kids",
+                                  "HandleInterstitialLoaded event received",
+                                  "HandleAdLoaded event received",
+                                  "RewardedAdLoaded event received",
+                                  "HandleAdOpened event received",
+                                  "HandleAdClosed event received",
+                                  "HandleInterstitialOpened event received",
+                                  "HandleInterstitialClosed event received",
+                                  "HandleInterstitialLoaded event received",
+                                  "RewardedAdOpening event received",
+                                  "RewardedAdClosed event received",
+                                  "RewardedAdLoaded event received",
+                              }));
+}
+
+TEST_F(MobAdsNetworkTest, ThePackageNameIsReportedAtStartAndNamesTheStorePage) {
+    struct Case {
+        const char* packageName;
+        bool isError;
+        const char* line;
+        const char* url;
+    } cases[] = {
+        {"com.foodtruck.kids", false, "Package Name IS :com.foodtruck.kids", "market://details?id=com.foodtruck.kids"},
+        {"", true, "Enter a valid package name in inspector view!", "market://details?id="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        start(kThreeUnits, c.packageName);
+        ASSERT_EQ(run->log().lines().size(), 1u);
+        EXPECT_EQ(run->log().lines()[0].isError, c.isError);
+        EXPECT_EQ(run->log().lines()[0].text, c.line);
+        wrapper->RateUs();
+        EXPECT_EQ(run->device().openedUrls, Lines{c.url});
+    }
+}
+
+TEST_F(MobAdsNetworkTest, ASecondWrapperDestroysItsObjectAtOnce) {
+    start();
+    pf::SceneObject& second = run->engine().createObject("Ads again");
+    run->engine().addComponent<MobAdsNetwork>(second, "MobAdsNetwork");
+    EXPECT_TRUE(second.destroyed());
+    EXPECT_EQ(MobAdsNetwork::instance, wrapper);
+    EXPECT_TRUE(run->engine().isPersistent(*object));
+    run->frame();
+    EXPECT_EQ(run->engine().findComponents<MobAdsNetwork>().size(), 1u);
+}
+
+TEST_F(MobAdsNetworkTest, NothingCallsBackIntoAWrapperThatIsGone) {
+    start();
+    wrapper->InitializeAds();
+    run->engine().destroy(*object);  // before the initialisation completes
+    run->frame();
+    EXPECT_TRUE(adRequests(run->log()).empty());
+    EXPECT_EQ(MobAdsNetwork::instance, nullptr);
+
+    start();
+    initialise();
+    run->engine().destroy(*object);  // while its ads are loading
+    waitForLoads();
+    EXPECT_EQ(wrapperLines(), Lines{"Package Name IS :com.foodtruck.kids"});
+    EXPECT_FALSE(MobAdsNetwork::bannerView);
+    EXPECT_FALSE(MobAdsNetwork::interstitial);
+    EXPECT_FALSE(MobAdsNetwork::rewardedAd);
+}
+
+}  // namespace
+}  // namespace ft
