@@ -244,7 +244,7 @@ TEST_F(LocalAdServiceTest, ReloadFromAFailureHandlerWaitsForTheNextDelivery) {
     int failures = 0;
     ad->failedToLoad.subscribe([&](pf::InterstitialAd& sender, const std::string&) {
         ++failures;
-        sender.load(plainRequest());
+        if (failures < 50) sender.load(plainRequest());  // bounded: a broken queue fails, not hangs
     });
     ad->load(plainRequest());
     service->deliverEvents();

@@ -1,0 +1,10 @@
+#include "platform/desktop/autoplay.h"
+
+namespace pf {
+
+AutoplayFactory& autoplayFactory() {
+    static AutoplayFactory factory;
+    return factory;
+}
+
+}  // namespace pf
