@@ -84,37 +84,31 @@ void FieldCodec<LayerMask>::read(const nlohmann::json& j, LayerMask& out, LoadCo
     out = mask;
 }
 
-void FieldCodec<const Sprite*>::read(const nlohmann::json& j, const Sprite*& out, LoadContext& ctx) {
+namespace {
+// Pictures, clips and templates are all read by content path through the asset layer.
+template <class Asset, class Find>
+void readAsset(const nlohmann::json& j, const Asset*& out, LoadContext& ctx, const char* what, Find find) {
     if (j.is_null()) {
         out = nullptr;
         return;
     }
-    if (!j.is_string()) return codec::expect(ctx, "a picture path", j);
+    if (!j.is_string()) return codec::expect(ctx, what, j);
     std::string error;
-    out = ctx.assets().sprite(ctx.substitute(j.get<std::string>()), &error);
+    out = find(ctx.assets(), ctx.substitute(j.get<std::string>()), &error);
     if (!out) ctx.fail(error);
+}
+}  // namespace
+
+void FieldCodec<const Sprite*>::read(const nlohmann::json& j, const Sprite*& out, LoadContext& ctx) {
+    readAsset(j, out, ctx, "a picture path", [](Assets& a, const std::string& p, std::string* e) { return a.sprite(p, e); });
 }
 
 void FieldCodec<const AudioClip*>::read(const nlohmann::json& j, const AudioClip*& out, LoadContext& ctx) {
-    if (j.is_null()) {
-        out = nullptr;
-        return;
-    }
-    if (!j.is_string()) return codec::expect(ctx, "a sound path", j);
-    std::string error;
-    out = ctx.assets().clip(ctx.substitute(j.get<std::string>()), &error);
-    if (!out) ctx.fail(error);
+    readAsset(j, out, ctx, "a sound path", [](Assets& a, const std::string& p, std::string* e) { return a.clip(p, e); });
 }
 
 void FieldCodec<const ObjectTemplate*>::read(const nlohmann::json& j, const ObjectTemplate*& out, LoadContext& ctx) {
-    if (j.is_null()) {
-        out = nullptr;
-        return;
-    }
-    if (!j.is_string()) return codec::expect(ctx, "a template name", j);
-    std::string error;
-    out = ctx.assets().objectTemplate(ctx.substitute(j.get<std::string>()), &error);
-    if (!out) ctx.fail(error);
+    readAsset(j, out, ctx, "a template name", [](Assets& a, const std::string& p, std::string* e) { return a.objectTemplate(p, e); });
 }
 
 void FieldCodec<SceneObject*>::read(const nlohmann::json& j, SceneObject*& out, LoadContext& ctx) {

@@ -20,6 +20,16 @@ struct OverlayBox {
     int pressId = -1;           // >= 0: pressing this box calls press(pressId)
 };
 
+inline OverlayBox overlayBox(Rect rect, Color fill, std::string text = {}, float textHeight = 0.05f, int pressId = -1) {
+    OverlayBox b;
+    b.rect = rect;
+    b.fill = fill;
+    b.text = std::move(text);
+    b.textHeight = textHeight;
+    b.pressId = pressId;
+    return b;
+}
+
 class Overlay {
 public:
     virtual ~Overlay() = default;

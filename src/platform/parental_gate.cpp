@@ -16,15 +16,6 @@ const Color kPanel{1, 1, 1, 1};
 const Color kButton{0.85f, 0.9f, 1, 1};
 const Color kClear{0, 0, 0, 0};
 
-OverlayBox box(Rect rect, Color fill, std::string text = {}, float textHeight = 0.05f, int pressId = -1) {
-    OverlayBox b;
-    b.rect = rect;
-    b.fill = fill;
-    b.text = std::move(text);
-    b.textHeight = textHeight;
-    b.pressId = pressId;
-    return b;
-}
 
 }  // namespace
 
@@ -64,16 +55,16 @@ void ParentalGate::makeQuestion() {
 
 void ParentalGate::draw(std::vector<OverlayBox>& out) const {
     if (!asking_) return;
-    out.push_back(box({0, 0, 1, 1}, kBackdrop));
-    out.push_back(box({0.15f, 0.15f, 0.85f, 0.85f}, kPanel));
-    out.push_back(box({0.2f, 0.7f, 0.8f, 0.8f}, kClear, "Ask a grown-up", 0.07f));
-    out.push_back(box({0.2f, 0.55f, 0.8f, 0.65f}, kClear, question_, 0.05f));
+    out.push_back(overlayBox({0, 0, 1, 1}, kBackdrop));
+    out.push_back(overlayBox({0.15f, 0.15f, 0.85f, 0.85f}, kPanel));
+    out.push_back(overlayBox({0.2f, 0.7f, 0.8f, 0.8f}, kClear, "Ask a grown-up", 0.07f));
+    out.push_back(overlayBox({0.2f, 0.55f, 0.8f, 0.65f}, kClear, question_, 0.05f));
     for (int i = 0; i < kChoiceCount; ++i) {
         float x0 = 0.2f + 0.16f * static_cast<float>(i);
-        out.push_back(box({x0, 0.32f, x0 + 0.12f, 0.46f}, kButton, std::to_string(choices_[i]), 0.06f,
+        out.push_back(overlayBox({x0, 0.32f, x0 + 0.12f, 0.46f}, kButton, std::to_string(choices_[i]), 0.06f,
                           kFirstAnswerPress + i));
     }
-    out.push_back(box({0.38f, 0.18f, 0.62f, 0.27f}, kButton, "Close", 0.05f, kClosePress));
+    out.push_back(overlayBox({0.38f, 0.18f, 0.62f, 0.27f}, kButton, "Close", 0.05f, kClosePress));
 }
 
 void ParentalGate::press(int pressId) {

@@ -24,15 +24,6 @@ const Color kBackdrop{0, 0, 0, 0.5f};
 const Color kPanel{1, 1, 1, 1};
 const Color kButton{0.85f, 0.9f, 1, 1};
 
-OverlayBox box(Rect rect, Color fill, std::string text = {}, float textHeight = 0.05f, int pressId = -1) {
-    OverlayBox b;
-    b.rect = rect;
-    b.fill = fill;
-    b.text = std::move(text);
-    b.textHeight = textHeight;
-    b.pressId = pressId;
-    return b;
-}
 
 }  // namespace
 
@@ -111,13 +102,13 @@ bool RatePrompt::show(std::function<void()> onClose) {
 
 void RatePrompt::draw(std::vector<OverlayBox>& out) const {
     if (!showing_) return;
-    out.push_back(box({0, 0, 1, 1}, kBackdrop));
-    out.push_back(box({0.15f, 0.25f, 0.85f, 0.75f}, kPanel));
-    out.push_back(box({0.2f, 0.55f, 0.8f, 0.68f}, {0, 0, 0, 0}, "Do you like the game?", 0.07f));
+    out.push_back(overlayBox({0, 0, 1, 1}, kBackdrop));
+    out.push_back(overlayBox({0.15f, 0.25f, 0.85f, 0.75f}, kPanel));
+    out.push_back(overlayBox({0.2f, 0.55f, 0.8f, 0.68f}, {0, 0, 0, 0}, "Do you like the game?", 0.07f));
     const char* labels[] = {"Rate", "Later", "Never"};
     for (int i = 0; i < 3; ++i) {
         float x0 = 0.2f + 0.21f * static_cast<float>(i);
-        out.push_back(box({x0, 0.32f, x0 + 0.18f, 0.45f}, kButton, labels[i], 0.06f, i));
+        out.push_back(overlayBox({x0, 0.32f, x0 + 0.18f, 0.45f}, kButton, labels[i], 0.06f, i));
     }
 }
 
