@@ -6,6 +6,7 @@
 #include "platform/field_codec.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
+#include "platform/pulse_on_start.h"
 #include "platform/registry.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui.h"
@@ -69,6 +70,7 @@ void registerBuiltinComponents(Registry& r) {
         .field("playOnAwake", &AudioSource::playOnAwake)
         .op("Play", &AudioSource::play)
         .op("Stop", &AudioSource::stop);
+    r.component<PulseOnStart>("PulseOnStart").field("factor", &PulseOnStart::factor).field("legSeconds", &PulseOnStart::legSeconds);
 }
 
 }  // namespace pf

@@ -1,0 +1,29 @@
+#include "platform/desktop/input_recorder.h"
+
+namespace pf {
+
+InputRecorder::InputRecorder(const std::string& path) : out_(path, std::ios::binary | std::ios::trunc) {}
+
+void InputRecorder::write(const ReplayEvent& event) {
+    out_ << formatReplayEvent(event) << '\n';
+    out_.flush();  // a run that ends badly still leaves what led there
+}
+
+void InputRecorder::capture(const InputState& state, double time) {
+    using Kind = ReplayEvent::Kind;
+    if (state.pointerWentDown) {
+        write({time, Kind::Down, state.pointerPosition});
+        lastPosition_ = state.pointerPosition;
+    } else if ((state.pointerHeld || state.pointerWentUp) && state.pointerPosition != lastPosition_) {
+        // Also before a release, so that the replayed release happens where this one did.
+        write({time, Kind::Move, state.pointerPosition});
+        lastPosition_ = state.pointerPosition;
+    }
+    if (state.pointerWentUp) write({time, Kind::Up, {}});
+    if (state.backHeld != backHeld_) {
+        backHeld_ = state.backHeld;
+        write({time, backHeld_ ? Kind::BackDown : Kind::BackUp, {}});
+    }
+}
+
+}  // namespace pf

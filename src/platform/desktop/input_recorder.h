@@ -1,0 +1,31 @@
+// Writes what the player did, frame by frame, as a replay file (--record): a line
+// for every press, release and back-key change, and one move line for every frame
+// in which the held pointer changed position.
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "platform/desktop/replay_script.h"
+#include "platform/input.h"
+
+namespace pf {
+
+class InputRecorder {
+public:
+    // Opens (and empties) the file; ok() tells whether that worked.
+    explicit InputRecorder(const std::string& path);
+    bool ok() const { return static_cast<bool>(out_); }
+
+    // The input state of the frame starting at `time`, as the input source set it.
+    void capture(const InputState& state, double time);
+
+private:
+    void write(const ReplayEvent& event);
+
+    std::ofstream out_;
+    Vec2 lastPosition_;
+    bool backHeld_ = false;
+};
+
+}  // namespace pf

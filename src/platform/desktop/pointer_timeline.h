@@ -1,0 +1,32 @@
+// Turns pointer and back-key edges (down, move, up, back down/up) into the state
+// of one frame. Edges that arrive between two frames all count for the next one:
+// a press and release inside one frame still reach the game as a press and a
+// release, and a back key tapped inside one frame is held for that frame.
+#pragma once
+
+#include "platform/input.h"
+#include "platform/math.h"
+
+namespace pf {
+
+class PointerTimeline {
+public:
+    void down(Vec2 position);
+    void move(Vec2 position);
+    void up();
+    void back(bool held);
+
+    // Writes this frame's state and starts the next frame.
+    void fill(InputState& state);
+
+    bool held() const { return held_; }
+
+private:
+    Vec2 position_;
+    bool held_ = false;
+    bool wentDown_ = false, wentUp_ = false;
+    bool backHeld_ = false;
+    bool backTapped_ = false;  // pressed since the last frame, maybe already released
+};
+
+}  // namespace pf

@@ -1,0 +1,149 @@
+#include "platform/sdl/audio_mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+
+namespace pf {
+namespace {
+
+constexpr int kPoolTag = 1;
+
+int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+std::unique_ptr<SdlMixer> SdlMixer::open(Log& log, std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);  // WAV needs no decoder; OGG is optional
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (error) *error = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    auto mixer = std::unique_ptr<SdlMixer>(new SdlMixer(log));
+    mixer->sources_.resize(kSourceChannels);
+    mixer->layOutPool();
+    return mixer;
+}
+
+SdlMixer::SdlMixer(Log& log) : log_(log) {}
+
+SdlMixer::~SdlMixer() {
+    Mix_HaltChannel(-1);
+    for (auto& [file, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Channels below the sources' count are only ever played by number; the pool
+// above them is a group that one-shots pick free channels from.
+void SdlMixer::layOutPool() {
+    const int sources = static_cast<int>(sources_.size());
+    Mix_AllocateChannels(sources + kOneShotChannels);
+    Mix_ReserveChannels(sources);
+    Mix_GroupChannels(0, sources - 1, -1);
+    Mix_GroupChannels(sources, sources + kOneShotChannels - 1, kPoolTag);
+    oneShotOwner_.assign(kOneShotChannels, -1);
+}
+
+void SdlMixer::growSources() {
+    // The pool moves up; its one-shots (short sounds) are cut.
+    for (int i = 0; i < kOneShotChannels; ++i) Mix_HaltChannel(static_cast<int>(sources_.size()) + i);
+    sources_.resize(sources_.size() * 2);
+    layOutPool();
+}
+
+int SdlMixer::openChannel() {
+    auto it = std::find_if(sources_.begin(), sources_.end(), [](const Source& s) { return !s.open; });
+    if (it == sources_.end()) {
+        growSources();
+        it = std::find_if(sources_.begin(), sources_.end(), [](const Source& s) { return !s.open; });
+    }
+    *it = Source{true, 1};
+    const int channel = static_cast<int>(it - sources_.begin());
+    Mix_Volume(channel, MIX_MAX_VOLUME);
+    return channel;
+}
+
+void SdlMixer::closeChannel(int channel) {
+    if (!valid(channel)) return;
+    stop(channel);
+    sources_[channel] = {};
+}
+
+Mix_Chunk* SdlMixer::chunk(const AudioClip& clip) {
+    auto it = chunks_.find(clip.filePath);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* c = Mix_LoadWAV(clip.filePath.c_str());
+    if (!c) log_.error("Cannot play sounds/" + clip.path + ": " + Mix_GetError());
+    chunks_[clip.filePath] = c;
+    return c;
+}
+
+void SdlMixer::play(int channel, const AudioClip& clip, bool loop) {
+    if (!valid(channel)) return;
+    Mix_Chunk* c = chunk(clip);
+    Mix_HaltChannel(channel);
+    if (!c) return;
+    Mix_Volume(channel, mixVolume(sources_[channel].volume));
+    Mix_PlayChannel(channel, c, loop ? -1 : 0);
+}
+
+void SdlMixer::playOneShot(int channel, const AudioClip& clip) {
+    if (!valid(channel)) return;
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return;
+    int pooled = Mix_GroupAvailable(kPoolTag);
+    if (pooled < 0) {
+        pooled = Mix_GroupOldest(kPoolTag);  // every pool channel busy: the oldest sound gives way
+        if (pooled < 0) return;
+        Mix_HaltChannel(pooled);
+    }
+    Mix_Volume(pooled, mixVolume(sources_[channel].volume));
+    if (Mix_PlayChannel(pooled, c, 0) >= 0) oneShotOwner_[pooled - sources_.size()] = channel;
+}
+
+void SdlMixer::haltOneShotsOf(int channel) {
+    for (std::size_t i = 0; i < oneShotOwner_.size(); ++i) {
+        if (oneShotOwner_[i] != channel) continue;
+        Mix_HaltChannel(static_cast<int>(sources_.size() + i));
+        oneShotOwner_[i] = -1;
+    }
+}
+
+void SdlMixer::stop(int channel) {
+    if (!valid(channel)) return;
+    Mix_HaltChannel(channel);
+    haltOneShotsOf(channel);
+}
+
+void SdlMixer::setVolume(int channel, float volume) {
+    if (!valid(channel)) return;
+    sources_[channel].volume = volume;
+    const int v = mixVolume(volume);
+    Mix_Volume(channel, v);
+    for (std::size_t i = 0; i < oneShotOwner_.size(); ++i) {
+        const int pooled = static_cast<int>(sources_.size() + i);
+        if (oneShotOwner_[i] == channel && Mix_Playing(pooled)) Mix_Volume(pooled, v);
+    }
+}
+
+bool SdlMixer::isPlaying(int channel) const { return valid(channel) && Mix_Playing(channel) != 0; }
+
+void SdlMixer::pauseAll(bool paused) {
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
+}  // namespace pf

@@ -1,0 +1,26 @@
+#include "platform/sdl/desktop_device.h"
+
+#include <SDL.h>
+
+#include "platform/log.h"
+#include "platform/parental_gate.h"
+
+namespace pf {
+
+void DesktopDevice::keepScreenAwake(bool awake) {
+    if (options_.headless) return;
+    if (awake) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+void DesktopDevice::openUrl(const std::string& url) {
+    gate_.ask(url, [this](const std::string& answered) {
+        if (options_.headless) {
+            log_.info("Open URL: " + answered);
+            return;
+        }
+        if (SDL_OpenURL(answered.c_str()) != 0) log_.error("Cannot open " + answered + ": " + SDL_GetError());
+    });
+}
+
+}  // namespace pf

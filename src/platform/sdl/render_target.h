@@ -1,0 +1,61 @@
+// What the renderer draws into: a window on screen, or an in-memory picture drawn
+// by SDL's software renderer (headless runs, tests, benchmarks).
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace pf {
+
+class RenderTarget {
+public:
+    virtual ~RenderTarget() = default;
+    SDL_Renderer* renderer() const { return renderer_; }
+    // The size in pixels (a high-DPI window has more pixels than window units).
+    void pixelSize(int& width, int& height) const;
+    virtual void present() = 0;
+    // Whether present() waits for the display (else the run paces itself).
+    virtual bool vsync() const { return false; }
+    // The picture drawn so far, as a PNG; call before present().
+    bool savePng(const std::string& path, std::string* error) const;
+
+protected:
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+class OffscreenTarget : public RenderTarget {
+public:
+    // nullptr (and `error`) when it cannot be made.
+    static std::unique_ptr<OffscreenTarget> create(int width, int height, std::string* error);
+    ~OffscreenTarget() override;
+    void present() override {}
+    SDL_Surface* surface() const { return surface_; }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+class WindowTarget : public RenderTarget {
+public:
+    // Resizable, high-DPI aware, `width` x `height` window units.
+    static std::unique_ptr<WindowTarget> create(const std::string& title, int width, int height, std::string* error);
+    ~WindowTarget() override;
+    void present() override;
+    bool vsync() const override { return vsync_; }
+
+    SDL_Window* window() const { return window_; }
+    unsigned windowId() const;
+    void toggleFullscreen();
+    // Window units to drawable pixels.
+    void unitsToPixels(float& x, float& y) const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    bool vsync_ = false;
+};
+
+}  // namespace pf

@@ -1,0 +1,94 @@
+#include "platform/sdl/text_cache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+
+namespace pf {
+namespace {
+
+constexpr unsigned long kKeepFrames = 600;
+constexpr int kMaxFontPixels = 512;
+
+int rasterFontSize(float pixels) {
+    const float p = std::clamp(pixels, 4.0f, static_cast<float>(kMaxFontPixels));
+    const int step = static_cast<int>(std::ceil(std::log(p) / std::log(TextCache::kSizeStep) - 1e-4f));
+    return std::min(kMaxFontPixels, static_cast<int>(std::ceil(std::pow(TextCache::kSizeStep, static_cast<float>(step)))));
+}
+
+int wrappedAlign(Text::Align align) {
+    switch (align) {
+        case Text::Align::Left: return TTF_WRAPPED_ALIGN_LEFT;
+        case Text::Align::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        case Text::Align::Center: break;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, Log& log, std::string fontDir)
+    : renderer_(renderer), log_(log), fontDir_(std::move(fontDir)) {}
+
+TextCache::~TextCache() {
+    for (auto& [key, b] : blocks_) SDL_DestroyTexture(b.texture);
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+}
+
+TTF_Font* TextCache::font(bool bold, int size) {
+    if (brokenFonts_.count(bold)) return nullptr;
+    auto it = fonts_.find({bold, size});
+    if (it != fonts_.end()) return it->second;
+    const std::string file = fontDir_ + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+    if (!f) {
+        brokenFonts_.insert(bold);
+        log_.error("Cannot open the font " + file + ": " + TTF_GetError());
+        return nullptr;
+    }
+    fonts_[{bold, size}] = f;
+    return f;
+}
+
+const TextCache::Block* TextCache::get(const std::string& text, bool bold, float pixelSize, float wrapWidth, Text::Align align) {
+    if (text.empty() || pixelSize < 1) return nullptr;
+    const int size = rasterFontSize(pixelSize);
+    const float scale = pixelSize / static_cast<float>(size);
+    const int wrap = wrapWidth > 0 ? std::max(1, static_cast<int>(std::floor(wrapWidth / scale))) : 0;
+    const Key key{text, bold, size, wrap, align};
+    if (auto it = blocks_.find(key); it != blocks_.end()) {
+        it->second.lastUsed = frame_;
+        it->second.scale = scale;
+        return &it->second;
+    }
+    TTF_Font* f = font(bold, size);
+    if (!f) return nullptr;
+    TTF_SetFontWrappedAlign(f, wrappedAlign(align));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
+    if (!surface) return nullptr;  // e.g. only white space
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const int w = surface->w, h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return &(blocks_[key] = Block{texture, w, h, scale, frame_});
+}
+
+void TextCache::endFrame() {
+    ++frame_;
+    if (frame_ % kKeepFrames != 0) return;
+    for (auto it = blocks_.begin(); it != blocks_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = blocks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace pf

@@ -1,0 +1,57 @@
+// Text labels as textures, drawn in white and tinted when drawn. Fonts are opened
+// per pixel size, sizes rounded up to small steps so that a pulsing label does not
+// re-render every frame; each block of text is word-wrapped at the width it is
+// drawn in and cached until it has not been drawn for a while.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "platform/ui.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace pf {
+
+class Log;
+
+class TextCache {
+public:
+    static constexpr float kSizeStep = 1.1f;
+
+    struct Block {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;  // raster pixels
+        float scale = 1;            // drawn pixels per raster pixel
+        unsigned long lastUsed = 0;
+    };
+
+    // `fontDir` holds DejaVuSans.ttf and DejaVuSans-Bold.ttf.
+    TextCache(SDL_Renderer* renderer, Log& log, std::string fontDir);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // `pixelSize` is the font's em size on screen; lines wrap at `wrapWidth` pixels
+    // (0: only at line breaks). nullptr when nothing can be drawn.
+    const Block* get(const std::string& text, bool bold, float pixelSize, float wrapWidth, Text::Align align);
+    void endFrame();
+
+private:
+    TTF_Font* font(bool bold, int size);
+    using Key = std::tuple<std::string, bool, int, int, Text::Align>;
+
+    SDL_Renderer* renderer_;
+    Log& log_;
+    std::string fontDir_;
+    std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+    std::set<bool> brokenFonts_;
+    std::map<Key, Block> blocks_;
+    unsigned long frame_ = 0;
+};
+
+}  // namespace pf
