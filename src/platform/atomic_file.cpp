@@ -146,7 +146,8 @@ std::string copyAsideAsCorrupt(const std::string& path, std::string* error) {
     }
     constexpr int kMaxCopies = 1000;
     for (int n = 1; n <= kMaxCopies; ++n) {
-        std::string copyPath = path + ".corrupt" + (n == 1 ? "" : "-" + std::to_string(n));
+        std::string copyPath = path + ".corrupt";
+        if (n > 1) copyPath.append("-").append(std::to_string(n));
         // O_EXCL: never replace an earlier copy, even if another process races us.
         Fd copy(::open(copyPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
         if (!copy.valid() && errno == EEXIST) continue;
