@@ -29,34 +29,40 @@ void showLoadingPanel() {
 }
 
 namespace {
-void setDot(pf::SceneObject* panel, int index, bool on) {
+
+// Steps 1 to 9 of the routine: how many of the first three dots are on afterwards
+// (step 1 starts each count with dot 0 alone), and the wait before the next step.
+struct DotStep {
+    int dotsOn;
+    float thenWait;
+};
+constexpr DotStep kDotSteps[] = {{1, 0.2f}, {2, 0.2f}, {3, 0.5f}, {1, 0.2f}, {2, 0.2f},
+                                 {3, 0.5f}, {1, 0.2f}, {2, 0.2f}, {3, 0.0f}};
+constexpr float kFirstWait = 0.2f;  // after step 0, which starts the bar
+
+void showDots(pf::SceneObject* panel, int dotsOn) {
     if (!panel) return;
-    if (pf::SceneObject* dot = panel->childAtPath("0/1/" + std::to_string(index))) dot->setActive(on);
+    for (int i = 0; i < 3; ++i)
+        if (pf::SceneObject* dot = panel->childAtPath("0/1/" + std::to_string(i))) dot->setActive(i < dotsOn);
 }
+
 }  // namespace
 
 pf::Routine runLoadingRoutine(pf::Component& owner, LoadingRoutine routine) {
-    pf::SceneObject* panel = routine.panel;
     if (routine.logStart) owner.engine().log().info("AnimationStarted");
     owner.engine().tweens().value(owner.object(), 0, 1, kLoadingSeconds).ease(pf::Ease::Linear).onUpdate(&owner, routine.barCallback);
-    co_await pf::wait(0.2f);
-    for (int round = 0; round < 3; ++round) {
-        if (round > 0) {
-            setDot(panel, 0, true);
-            setDot(panel, 1, false);
-            setDot(panel, 2, false);
-            co_await pf::wait(0.2f);
-        } else {
-            setDot(panel, 0, true);
-            co_await pf::wait(0.2f);
-        }
-        setDot(panel, 1, true);
-        co_await pf::wait(0.2f);
-        setDot(panel, 2, true);
-        if (round == 2) break;
-        co_await pf::wait(0.5f);
+    co_await pf::wait(kFirstWait);
+    const std::size_t last = std::size(kDotSteps) - 1;
+    for (std::size_t i = 0; i < std::size(kDotSteps); ++i) {
+        showDots(routine.panel, kDotSteps[i].dotsOn);
+        if (i < last) co_await pf::wait(kDotSteps[i].thenWait);
     }
     if (routine.atEnd) routine.atEnd();
+}
+
+void loadSceneBehindPanel(pf::Engine& engine, const std::string& scene) {
+    engine.loadScene(scene);
+    if (!engine.hasScene(scene)) resetLoadingPanel();
 }
 
 }  // namespace ft

@@ -6,12 +6,14 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/component.h"
 #include "platform/routine.h"
 
 namespace pf {
+class Engine;
 class Image;
 class SceneObject;
 }  // namespace pf
@@ -35,8 +37,13 @@ struct LoadingRoutine {
     std::function<void()> atEnd;            // step 9, after dot 2 is on
 };
 
-// The ten steps: the bar's 2.4 s value animation on the owner's object, the dots
+// The ten steps: the bar's 2.4 s value animation on the owner's object, then the dots
 // counting one to three, three times (waits 0.2, 0.2, 0.2, 0.5, 0.2, 0.2, 0.5, 0.2, 0.2).
 pf::Routine runLoadingRoutine(pf::Component& owner, LoadingRoutine routine);
+
+// The last step of a scene change behind the run-long panel. The engine refuses a
+// name its catalogue does not know (with an error line) and stays in the scene; the
+// panel is then taken away again, so the child is not left in front of a full bar.
+void loadSceneBehindPanel(pf::Engine& engine, const std::string& scene);
 
 }  // namespace ft

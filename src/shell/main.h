@@ -2,6 +2,7 @@
 // the persistent loading panel, music) and handles the title buttons.
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "platform/assets.h"
@@ -25,6 +26,8 @@ public:
     static pf::Image* fillImage;
     static bool isInstentitated;
 
+    // First frame: consent, privacy notice or advertising, screen and input, the
+    // title's pulses and routine, the loading panel (once per run) and the music.
     void start() override;
 
     // Button handlers.
@@ -44,9 +47,14 @@ public:
 
 private:
     pf::Routine AnimateTitle();
+    pf::Routine DotsAnim();
+    void prepareLoadingPanel();
     void startAdvertising();
+
     std::string sceneName;
-    pf::Image* shakenImage_ = nullptr;
+    // Tapped decorations waiting for their EnableButton, oldest first: every tap waits
+    // the same 0.4 s, so each call gives back the oldest one.
+    std::deque<pf::Image*> resting_;
 };
 
 }  // namespace ft

@@ -8,6 +8,12 @@ namespace ft {
 SoundManager* SoundManager::instance = nullptr;
 
 void SoundManager::awake() {
+    // The title scene brings a sound service each time it is entered; the first one
+    // of the run keeps playing and a later copy goes before its channels open.
+    if (instance && instance != this) {
+        engine().destroy(object());
+        return;
+    }
     instance = this;
     engine().dontDestroyOnLoad(object());
 }

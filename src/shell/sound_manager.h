@@ -50,7 +50,8 @@ public:
     const pf::AudioClip* souseAdditionSound = nullptr;
     const pf::AudioClip* souseSpreadingSound = nullptr;
 
-    // Creation: becomes `instance` and survives scene loads.
+    // Creation: the first service of the run becomes `instance` and survives scene
+    // loads; a later one (the title scene entered again) removes itself at once.
     void awake() override;
     void onDestroy() override;
 

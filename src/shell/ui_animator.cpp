@@ -30,25 +30,35 @@ void UIAnimator::PlayTween(int index) {
     startRoutine(play(tweenProperties[index]));
 }
 
+namespace {
+// One eased animation of a vector from `from` to `to`. The start is fixed when the entry
+// acts, not on the tween's first step, so a snap to initialVector holds even while an
+// earlier play of the same entry is still running (the newer tween writes last).
+template <class Apply>
+void animate(pf::SceneObject& element, pf::Vec3 from, pf::Vec3 to, const TweenProperties& entry, Apply apply) {
+    element.engine().tweens().value(element, 0, 1, entry.time).ease(entry.animationType).onUpdate([&element, from, to, apply](float k) {
+        apply(element, pf::lerp(from, to, k));
+    });
+}
+}  // namespace
+
 pf::Routine UIAnimator::play(TweenProperties entry) {
     co_await pf::wait(entry.waitInStart);
     pf::SceneObject& element = object();
-    pf::Tweens& tweens = engine().tweens();
     switch (entry.tweenType) {
         case TweenType::position:
             // The jump is in world space; the move drives the anchored position.
             if (entry.SuddenMove) element.setWorldPosition(entry.initialVector);
-            tweens.moveAnchored(element, 0, entry.finalVector.x, entry.time).ease(entry.animationType);
-            tweens.moveAnchored(element, 1, entry.finalVector.y, entry.time).ease(entry.animationType);
-            tweens.moveAnchored(element, 2, entry.finalVector.z, entry.time).ease(entry.animationType);
+            animate(element, element.anchoredPosition(), entry.finalVector, entry,
+                    [](pf::SceneObject& e, pf::Vec3 v) { e.setAnchoredPosition(v); });
             break;
         case TweenType::rotation:
             if (entry.SuddenMove) element.setLocalEuler(entry.initialVector);
-            tweens.rotateLocal(element, entry.finalVector, entry.time).ease(entry.animationType);
+            animate(element, element.localEuler(), entry.finalVector, entry, [](pf::SceneObject& e, pf::Vec3 v) { e.setLocalEuler(v); });
             break;
         case TweenType::scale:
             element.setLocalScale(entry.initialVector);
-            tweens.scale(element, entry.finalVector, entry.time).ease(entry.animationType);
+            animate(element, entry.initialVector, entry.finalVector, entry, [](pf::SceneObject& e, pf::Vec3 v) { e.setLocalScale(v); });
             break;
     }
 }

@@ -1,0 +1,62 @@
+#include "shell/exit_pop_up.h"
+
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/registry.h"
+
+namespace ft {
+
+namespace {
+void setShown(pf::SceneObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+}  // namespace
+
+void ExitPopUp::start() {
+    setShown(ExitPopBg, false);
+    setShown(blackTexture, false);
+}
+
+void ExitPopUp::update() {
+    if (!engine().input().backHeld || !ExitPopBg || ExitPopBg->activeSelf()) return;
+    if (privacyPanel && privacyPanel->activeInHierarchy()) return;
+    engine().log().info("Exit Button Pressed");
+    showQuestion(true);
+}
+
+void ExitPopUp::YesButton() {
+    click();
+    engine().device().quit();
+}
+
+void ExitPopUp::NoButton() {
+    click();
+    showQuestion(false);
+}
+
+void ExitPopUp::click() {
+    if (buttonAudioSource) buttonAudioSource->playOneShot(buttonClickSound);
+}
+
+// The title page's play and rate buttons step aside while the question is up.
+void ExitPopUp::showQuestion(bool shown) {
+    setShown(ExitPopBg, shown);
+    setShown(blackTexture, shown);
+    setShown(playOfMainPage, !shown);
+    setShown(rateOfMainPage, !shown);
+}
+
+void ExitPopUp::describe(pf::Registry& registry) {
+    registry.component<ExitPopUp>("ExitPopUp")
+        .field("ExitPopBg", &ExitPopUp::ExitPopBg)
+        .field("playOfMainPage", &ExitPopUp::playOfMainPage)
+        .field("rateOfMainPage", &ExitPopUp::rateOfMainPage)
+        .field("blackTexture", &ExitPopUp::blackTexture)
+        .field("privacyPanel", &ExitPopUp::privacyPanel)
+        .field("buttonAudioSource", &ExitPopUp::buttonAudioSource)
+        .field("buttonClickSound", &ExitPopUp::buttonClickSound)
+        .op("YesButton", &ExitPopUp::YesButton)
+        .op("NoButton", &ExitPopUp::NoButton);
+}
+
+}  // namespace ft

@@ -1,0 +1,43 @@
+// How a button looks while it cannot be pressed, so that a child sees it at once: its
+// pictures are tinted (greyed or faded) and an optional padlock is shown. It follows
+// the button's interactable state every frame, so unlocking by code needs nothing else.
+#pragma once
+
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace pf {
+class Button;
+class Image;
+class Registry;
+class SceneObject;
+}  // namespace pf
+
+namespace ft {
+
+class LockedLook : public pf::Component {
+public:
+    pf::SceneObject* padlock = nullptr;               // shown while locked; may be empty
+    pf::Color lockedTint{0.55f, 0.55f, 0.6f, 1.0f};   // multiplies every picture while locked
+
+    // First frame: remembers the pictures' own colours.
+    void start() override;
+    // Every frame: padlock and tint follow the button.
+    void update() override;
+
+    static void describe(pf::Registry& registry);
+
+private:
+    void apply(bool locked);
+
+    struct Picture {
+        pf::Image* image;
+        pf::Color own;
+    };
+    std::vector<Picture> pictures_;
+    bool shownLocked_ = false;
+};
+
+}  // namespace ft
