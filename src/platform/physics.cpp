@@ -18,6 +18,7 @@ std::optional<RaycastHit> Physics::raycast(Vec2 screenPoint, LayerMask mask) con
         auto* box = o.get<BoxCollider>();
         if (!box || !box->enabled() || !o.activeInHierarchy()) return;
         const Affine m = o.worldMatrix();
+        if (!m.invertible()) return;
         const Vec3 local = m.inverse().apply({world.x, world.y, 0});
         if (std::abs(local.x - box->offset.x) > box->size.x / 2 || std::abs(local.y - box->offset.y) > box->size.y / 2) return;
         const float depth = m.tz;  // the camera looks along +z: smaller z is nearer

@@ -3,6 +3,7 @@
 // engine) and are only ever freed at the end of a frame.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ struct Affine {
     Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
     Affine then(const Affine& inner) const;  // this * inner
     Affine inverse() const;
+    // False when a scale of 0 flattens the map: nothing can be hit on such an object.
+    bool invertible() const { return std::abs(a * d - b * c) > 1e-12f; }
 };
 
 // Layout of a UI element inside its parent's rect (anchors are fractions of the parent's size).

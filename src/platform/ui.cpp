@@ -61,7 +61,9 @@ void FieldCodec<Binding>::read(const nlohmann::json& j, Binding& out, LoadContex
 
 namespace {
 bool contains(const SceneObject& o, Vec3 worldPoint) {
-    const Vec3 local = o.worldToLocal(worldPoint);
+    const Affine m = o.worldMatrix();
+    if (!m.invertible()) return false;
+    const Vec3 local = m.inverse().apply(worldPoint);
     const Vec2 size = o.rectSize();
     return std::abs(local.x) <= size.x / 2 && std::abs(local.y) <= size.y / 2;
 }

@@ -68,11 +68,11 @@ TEST_F(AdsTestScene, TheBannerAndInterstitialButtonsDriveTheWrapper) {
     press("ShowBanner");  // nothing to show before initialisation
     press("Initialize");
     waitForLoads();
+    EXPECT_TRUE(bannerShown());  // a loaded banner is on screen until hidden
+    press("HideBanner");
     EXPECT_FALSE(bannerShown());
     press("ShowBanner");
     EXPECT_TRUE(bannerShown());
-    press("HideBanner");
-    EXPECT_FALSE(bannerShown());
 
     press("ShowInterstitial");
     EXPECT_TRUE(run.ads().modal());

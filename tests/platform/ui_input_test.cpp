@@ -109,3 +109,21 @@ TEST_F(UiTest, AModalOverlayTakesThePressAwayFromTheGame) {
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+TEST(UiHits, AnImageScaledToZeroCatchesNoPress) {
+    testing::SceneFixture f;
+    f.writeScene("Zero", R"({"objects": [
+      {"name": "Main Camera", "components": [{"type": "Camera"}]},
+      {"name": "Canvas", "ui": {}, "components": [{"type": "Canvas", "screen": true}], "children": [
+        {"name": "Under", "ui": {"size": [20, 10]}, "components": [{"type": "Image"}, {"type": "Button"}]},
+        {"name": "Shrunk", "scale": 0, "ui": {"size": [1, 1]}, "components": [{"type": "Image"}, {"type": "Button"}]}]}]})");
+    ASSERT_TRUE(f.start("Zero"));
+    f.run().tap(Vec2{100, 100});
+    EXPECT_EQ(f.engine().ui().selected(), f.find("Under"));
+}
+
+}  // namespace
+}  // namespace pf

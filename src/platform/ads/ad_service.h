@@ -26,8 +26,8 @@ struct Reward {
     friend bool operator==(const Reward&, const Reward&) = default;
 };
 
-// A strip at the top or bottom of the screen. Hidden until show(); once shown it
-// appears as soon as an ad is loaded.
+// A strip at the top or bottom of the screen. It appears as soon as an ad is loaded,
+// as a network's banner view does, until hide(); show() brings it back.
 class BannerAd {
 public:
     virtual ~BannerAd() = default;

@@ -85,7 +85,7 @@ public:
 
 private:
     AdPosition position_;
-    bool shown_ = false;
+    bool shown_ = true;  // like a network's banner view: on screen once loaded, until hidden
 };
 
 class LocalAdService::Interstitial final : public InterstitialAd,

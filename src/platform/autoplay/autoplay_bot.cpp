@@ -158,7 +158,7 @@ void AutoplayBot::idle(InputState& in, Engine& engine) {
         // Nothing to follow: try something that can be picked up, never twice in a row.
         std::vector<SceneObject*> buttons;
         engine.forEachObject([&](SceneObject& o) {
-            if (!o.get<Button>() || !visible(o) || !pressable(engine, o)) return;
+            if (!o.get<Button>() || !visible(o) || !onScreen(engine, screenOf(engine, o)) || !pressable(engine, o)) return;
             auto tried = recentlyTried_.find(&o);
             if (tried == recentlyTried_.end() || frame_ - tried->second > kRetryFrames) buttons.push_back(&o);
         });

@@ -253,14 +253,14 @@ TEST_F(LocalAdServiceTest, ReloadFromAFailureHandlerWaitsForTheNextDelivery) {
     EXPECT_EQ(failures, 2);
 }
 
-TEST_F(LocalAdServiceTest, BannerIsALabelledStripOnlyWhileLoadedAndShown) {
+TEST_F(LocalAdServiceTest, BannerIsALabelledStripFromItsLoadUntilHidden) {
     auto& ads = make();
     auto top = ads.createBanner("top-unit", AdSize::SmartBanner, AdPosition::Top);
     auto bottom = ads.createBanner("bottom-unit", AdSize::SmartBanner, AdPosition::Bottom);
-    top->show();
-    EXPECT_FALSE(ads.visible());  // shown but nothing loaded yet
+    EXPECT_FALSE(ads.visible());  // nothing loaded yet
     top->load(plainRequest());
     bottom->load(plainRequest());
+    bottom->hide();
     frame(config.loadLatencySeconds);
     ASSERT_TRUE(ads.visible());
     EXPECT_FALSE(ads.modal());
