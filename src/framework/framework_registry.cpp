@@ -2,7 +2,9 @@
 
 namespace ft {
 
-// Every component of this part of the game, by the type names content uses.
+// The framework has no component of its own: every level manager and tool controller
+// registers the frame's and the drag's fields and operations on its own entry
+// (LevelManager::describeFrame, ToolController::describeTool, PlacerController::describePlacer).
 void registerFrameworkComponents(pf::Registry& registry) {
     (void)registry;
 }

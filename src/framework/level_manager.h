@@ -1,21 +1,30 @@
 // What every level manager does the same way: the level frame (start-up overlay and
 // advertisement, back key and exit panel, settings button that freezes time, sound
 // toggle, ways out) and the drag of tools and items. A level's manager derives from
-// LevelManager, passes its row of the differences table (LevelFrameConfig), fills its
-// drag table and does only its own tasks.
+// LevelManager, passes its row of the differences table (LevelFrameConfig, the six
+// rows are in level_configs.h), fills its drag table and does only its own tasks.
+//
+// Its scene instantiates the frame's UI and wires the frame fields to it:
+//     {"template": "LevelFrame", "name": "Frame", "params": {"Level": "2TruckExterior"}}
+//     "exitPanel": "Frame/ExitPanel", "maskingImage": "Frame/MaskingImage",
+//     "settingPanel": "Frame/SettingsButton", "soundButton": "Frame/SoundButton",
+//     "LoadingAd": "Frame/LoadingAd", "crossSp": "ui/cross.svg", "settingsSp": "ui/setting.svg",
+//     "soundOffSp": "ui/music off.svg", "soundOnSp": "ui/music on.svg"
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "framework/member_of.h"
 #include "platform/assets.h"
 #include "platform/component.h"
+#include "platform/field_codec.h"
 #include "platform/math.h"
+#include "platform/particles.h"
 #include "platform/registry.h"
 
 namespace pf {
-class ParticleSystem;
 class SceneObject;
 }  // namespace pf
 
@@ -23,18 +32,22 @@ namespace ft {
 
 // How the six level managers differ in their frame.
 struct LevelFrameConfig {
+    // Played when the level is left through the loading panel; ClickTwice clicks
+    // before and after the panel comes up.
     enum class ChangeSound { Click, Congrats, ClickTwice };
 
     bool stopsCookingLoops = false;      // start: stop loop 1, loop 2 and both effect loops
     bool showsLoadingOverlay = true;     // start: loading-ads overlay online, plain overlay offline
-    const char* loadingAdsBarCallback = "tweenOnUpdateCallBack1";
+    const char* loadingAdsBarCallback = "tweenOnUpdateCallBack1";  // operation that fills LoadingAd's bar
     ChangeSound sceneChangeSound = ChangeSound::Click;
     bool logsAnimationStartedOnSceneChange = false;
     bool deliveryStopsFreezing = false;  // after scaletimetoZaro the settings do not freeze time
     bool subButtonsInteractableFirst = false;
 };
 
-// One row of a level's drag table: what pressing and releasing an object of that name does.
+// One row of a level's drag table: what pressing and releasing an object of that name
+// does. The press runs after the object became SelectedReference at draw order 101;
+// the release before it goes back to initialPos at draw order 1. Either may be empty.
 struct DragRow {
     std::string name;
     std::function<void(pf::SceneObject& dragged)> press;
@@ -66,6 +79,15 @@ public:
     void start() final;
     // Every frame: the back key, then the drag (press, hold or release).
     void update() final;
+
+    // The frame's timed sequences (also callable by name): the loading-ads overlay
+    // that ends with ShowAdInt, the plain overlay on the run-long loading panel, and
+    // the scene change that ends with LoadNextScene.
+    void DotsAnimLoadingAds();
+    void DotsAnimSimple();
+    void DotsAnim();
+    // The settings button routine with this level's freezing and sub-button timing.
+    void PlaySettingButtonsAnim(pf::SceneObject& settingButton);
 
     // Frame operations, bound by name in content.
     void ShowExitPanel();
@@ -108,11 +130,11 @@ private:
     void frameStart();
     void handleBackKey();
     void handleDrag();
+    void pressDrag();
+    void holdDrag();
+    void releaseDrag();
     const DragRow* rowFor(pf::SceneObject& dragged);
-    pf::Routine DotsAnim();
-    pf::Routine DotsAnimLoadingAds();
-    pf::Routine DotsAnimSimple();
-    void runSettingsRoutine(pf::SceneObject& settingButton);
+    void setLoadingAdsBar(float value);
 
     LevelFrameConfig config_;
     std::vector<DragRow> rows_;
@@ -122,16 +144,16 @@ private:
 
 template <class T>
 void LevelManager::describeFrame(pf::ComponentDecl<T>& decl) {
-    decl.field("exitPanel", &T::exitPanel)
-        .field("maskingImage", &T::maskingImage)
-        .field("settingPanel", &T::settingPanel)
-        .field("soundButton", &T::soundButton)
-        .field("LoadingAd", &T::LoadingAd)
-        .field("crossSp", &T::crossSp)
-        .field("settingsSp", &T::settingsSp)
-        .field("soundOffSp", &T::soundOffSp)
-        .field("soundOnSp", &T::soundOnSp)
-        .field("itemPlacingPs", &T::itemPlacingPs)
+    decl.field("exitPanel", memberOf<T>(&LevelManager::exitPanel))
+        .field("maskingImage", memberOf<T>(&LevelManager::maskingImage))
+        .field("settingPanel", memberOf<T>(&LevelManager::settingPanel))
+        .field("soundButton", memberOf<T>(&LevelManager::soundButton))
+        .field("LoadingAd", memberOf<T>(&LevelManager::LoadingAd))
+        .field("crossSp", memberOf<T>(&LevelManager::crossSp))
+        .field("settingsSp", memberOf<T>(&LevelManager::settingsSp))
+        .field("soundOffSp", memberOf<T>(&LevelManager::soundOffSp))
+        .field("soundOnSp", memberOf<T>(&LevelManager::soundOnSp))
+        .field("itemPlacingPs", memberOf<T>(&LevelManager::itemPlacingPs))
         .op("ShowExitPanel", &T::ShowExitPanel)
         .op("CloseExitPanel", &T::CloseExitPanel)
         .op("SoundOnOff", &T::SoundOnOff)
@@ -145,7 +167,10 @@ void LevelManager::describeFrame(pf::ComponentDecl<T>& decl) {
         .op("tweenOnUpdateCallBack1", &T::tweenOnUpdateCallBack1)
         .op("tweenOnUpdateCallBack2", &T::tweenOnUpdateCallBack2)
         .op("LoadInt", &T::LoadInt)
-        .op("ShowAdInt", &T::ShowAdInt);
+        .op("ShowAdInt", &T::ShowAdInt)
+        .op("DotsAnimLoadingAds", &T::DotsAnimLoadingAds)
+        .op("DotsAnimSimple", &T::DotsAnimSimple)
+        .op("DotsAnim", &T::DotsAnim);
 }
 
 }  // namespace ft

@@ -1,12 +1,16 @@
-// The fields every tool controller of the levels has, and its first-frame lookup of
-// the level manager by the tag "Manager".
+// The fields every tool controller of the levels has, its first-frame lookup of the
+// level manager by the tag "Manager" and its ray from the working point; and the
+// placer family's frame step, whose members differ only in what a placement does.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
+#include "framework/member_of.h"
 #include "platform/component.h"
 #include "platform/field_codec.h"
 #include "platform/physics.h"
+#include "platform/sprite_renderer.h"
 
 namespace ft {
 
@@ -19,6 +23,7 @@ public:
     LevelManager* Manager = nullptr;       // found on the first frame
     bool StartWorking = false;             // the controller tests only while true
 
+    // First frame: finds the level manager. A member that has its own start calls this one.
     void start() override;
 
     template <class M>
@@ -26,7 +31,8 @@ public:
 
     template <class T>
     static void describeTool(pf::ComponentDecl<T>& decl) {
-        decl.field("CurrentlySelectedLayer", &T::CurrentlySelectedLayer).field("StartWorking", &T::StartWorking);
+        decl.field("CurrentlySelectedLayer", memberOf<T>(&ToolController::CurrentlySelectedLayer))
+            .field("StartWorking", memberOf<T>(&ToolController::StartWorking));
     }
 
 protected:
@@ -50,12 +56,26 @@ public:
     // picture when the member matches by picture, then onPlaced.
     void update() override;
 
+    template <class T>
+    static void describePlacer(pf::ComponentDecl<T>& decl) {
+        describeTool(decl);
+        decl.field("respectiveObjShadow", memberOf<T>(&PlacerController::respectiveObjShadow));
+    }
+
 protected:
     // -1: the dragged object itself; otherwise its child at that index.
     virtual int workingChild() const { return -1; }
     virtual bool matchesByPicture() const { return false; }
     // The member's success actions; each member ends the drag itself.
     virtual void onPlaced(pf::SceneObject& dragged, const pf::RaycastHit& target) = 0;
+
+    // The usual ending of a placement: switched off, the dragged object back where its
+    // drag began at unit scale, the drag over.
+    void returnHome(pf::SceneObject& dragged);
 };
+
+// The sprite match: the dragged object's UI image shows the same picture as the
+// target's sprite renderer.
+bool samePicture(const pf::SceneObject& dragged, const pf::SceneObject& target);
 
 }  // namespace ft

@@ -1,0 +1,75 @@
+// The drag half of LevelManager: a press on a "SelectAble" element picks it up, the
+// element trails the finger while it is held, and the release puts it back.
+#include <algorithm>
+
+#include "framework/level_manager.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+namespace ft {
+
+namespace {
+constexpr const char* kDraggableTag = "SelectAble";
+constexpr int kDraggedOrder = 101;  // above every other UI element while dragged
+constexpr int kRestingOrder = 1;
+// The dragged element closes this share of its gap to the finger per second of frame
+// time, so it trails the finger on short frames and sits under it from 0.1 s on.
+constexpr float kFollowRate = 10;
+
+// Only the element's own canvas: one it draws with through a parent is not its to change.
+void setOwnCanvasOrder(pf::SceneObject& element, int order) {
+    if (auto* canvas = element.get<pf::Canvas>()) canvas->sortingOrder = order;
+}
+}  // namespace
+
+void LevelManager::handleDrag() {
+    const pf::InputState& in = engine().input();
+    if (in.pointerWentDown) {
+        pressDrag();
+        // A tap shorter than a frame brings its release in the same frame; the drag
+        // ends with it instead of waiting for a release that has already happened.
+        if (in.pointerWentUp && SelectedReference) releaseDrag();
+    } else if (in.pointerHeld) {
+        if (SelectedReference) holdDrag();
+    } else if (in.pointerWentUp) {
+        if (SelectedReference) releaseDrag();
+    }
+}
+
+void LevelManager::pressDrag() {
+    pf::SceneObject* pressed = engine().ui().selected();
+    if (!pressed || pressed->tag() != kDraggableTag) return;
+    SelectedReference = pressed;
+    initialPos = pressed->worldPosition();
+    setOwnCanvasOrder(*pressed, kDraggedOrder);
+    if (const DragRow* row = rowFor(*pressed); row && row->press) row->press(*pressed);
+}
+
+void LevelManager::holdDrag() {
+    const pf::Camera* camera = engine().mainCamera();
+    if (!camera) return;
+    const pf::Vec3 finger = camera->screenToWorld(engine().input().pointerPosition);
+    const pf::Vec3 from = SelectedReference->worldPosition();
+    const float share = std::min(engine().deltaTime() * kFollowRate, 1.0f);
+    SelectedReference->setWorldPosition(pf::lerp(from, {finger.x, finger.y, from.z}, share));
+}
+
+void LevelManager::releaseDrag() {
+    pf::SceneObject& released = *SelectedReference;
+    if (const DragRow* row = rowFor(released); row && row->release) row->release(released);
+    setOwnCanvasOrder(released, kRestingOrder);
+    released.setWorldPosition(initialPos);
+    SelectedReference = nullptr;
+}
+
+const DragRow* LevelManager::rowFor(pf::SceneObject& dragged) {
+    const std::string name = dragName(dragged);
+    for (const DragRow& row : rows_)
+        if (row.name == name) return &row;
+    return nullptr;
+}
+
+std::string LevelManager::dragName(pf::SceneObject& dragged) const { return dragged.name(); }
+
+}  // namespace ft

@@ -1,0 +1,162 @@
+// The settings button of a level: its sub-buttons slide out and the level freezes;
+// closing it lets the level move on, and leaving through a sub-button never leaves the
+// next scene frozen. Played through the test level with real taps.
+#include <gtest/gtest.h>
+
+#include "framework/frame_test_run.h"
+#include "platform/particles.h"
+#include "platform/ui.h"
+#include "shell/loading_panel.h"
+#include "shell/main.h"
+
+namespace ft::testing {
+namespace {
+
+constexpr const char* kSubButtons[] = {"Home", "Restart", "Levels"};
+constexpr double kOpeningSeconds = 0.5;  // the 0.3 s moves and the 0.4 s wait from the tap
+
+// Everything in the test level that runs on game time.
+struct Motion {
+    pf::Vec3 balloonScale;  // a pulse tween
+    std::size_t bubbles = 0;  // a looping particle effect
+    pf::Vec3 firstBubble;
+    int ticks = 0;  // a timed sequence of the level
+    friend bool operator==(const Motion&, const Motion&) = default;
+};
+
+Motion motionOf(FrameTestRun& level) {
+    Motion m;
+    m.balloonScale = level.object("Ambience/Balloon")->localScale();
+    const auto& particles = level.object("Ambience/Bubbles")->get<pf::ParticleSystem>()->particles();
+    m.bubbles = particles.size();
+    if (!particles.empty()) m.firstBubble = particles.front().position;
+    m.ticks = FrameTestManager::ticks;
+    return m;
+}
+
+bool interactable(pf::SceneObject& object) { return object.get<pf::Button>()->interactable; }
+std::string spriteOf(pf::SceneObject& object) { return object.get<pf::Image>()->sprite->name; }
+
+TEST(LevelSettings, OpeningFreezesEveryGameTimeAnimationUntilTheButtonsClose) {
+    struct Case {
+        const char* tapAt;  // what is under the finger when the buttons close
+        int clicks;         // the settings button clicks, the masking image does not
+    } cases[] = {{"Canvas/Sticker", 0}, {"Frame/SettingsButton", 1}};  // the sticker lies under the masking image
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tapAt);
+        FrameTestRun level;
+        ASSERT_TRUE(level.startAndWaitForOverlay());
+        GameRun& run = level.run();
+        pf::SceneObject& settings = *level.object("Frame/SettingsButton");
+        pf::SceneObject& mask = *level.object("Frame/MaskingImage");
+
+        run.tap(settings);
+        run.seconds(kOpeningSeconds);
+        EXPECT_EQ(run.engine().timeScale(), 0);
+        EXPECT_TRUE(mask.activeSelf());
+        EXPECT_EQ(spriteOf(settings), "cross");
+        for (const char* name : kSubButtons) EXPECT_TRUE(interactable(*settings.findChild(name))) << name;
+        // Each sub-button sits on its marker: children 0, 1, 2 on markers 5, 4, 3.
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(settings.child(i)->worldPosition(), settings.child(5 - i)->worldPosition());
+
+        const Motion frozen = motionOf(level);
+        run.seconds(1.0);
+        EXPECT_EQ(motionOf(level), frozen);
+
+        const int clicksBefore = level.timesPlayed(&SoundManager::buttonClick);
+        run.pointerDown(run.screenPointOf(*level.object(c.tapAt)));
+        run.frame();
+        EXPECT_EQ(level.manager().SelectedReference, nullptr);  // no drag starts under the masking image
+        run.pointerUp();
+        run.frame();
+        EXPECT_EQ(level.timesPlayed(&SoundManager::buttonClick) - clicksBefore, c.clicks);
+        EXPECT_EQ(run.engine().timeScale(), 1);
+        EXPECT_FALSE(mask.activeSelf());
+        EXPECT_EQ(spriteOf(settings), "setting");
+        for (const char* name : kSubButtons) EXPECT_FALSE(interactable(*settings.findChild(name))) << name;
+        EXPECT_FALSE(interactable(settings));  // until the sub-buttons are back
+
+        run.seconds(kOpeningSeconds);
+        const Motion moving = motionOf(level);
+        EXPECT_NE(moving.balloonScale, frozen.balloonScale);
+        EXPECT_NE(moving.firstBubble, frozen.firstBubble);
+        EXPECT_GE(moving.ticks, frozen.ticks + 4);
+        EXPECT_TRUE(interactable(settings));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(settings.child(i)->worldPosition(), settings.worldPosition());
+    }
+}
+
+TEST(LevelSettings, LeavingThroughASubButtonWhileFrozenRunsTheNextSceneAtTimeScaleOne) {
+    struct Case {
+        const char* subButton;
+        const char* arrivesIn;
+    } cases[] = {{"Home", "0Title"}, {"Restart", kFrameTestLevel}, {"Levels", "1Selection"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subButton);
+        FrameTestRun level;
+        ASSERT_TRUE(level.startAndWaitForOverlay());
+        GameRun& run = level.run();
+        run.tap(*level.object("Frame/SettingsButton"));
+        run.seconds(kOpeningSeconds);
+        ASSERT_EQ(run.engine().timeScale(), 0);
+
+        run.tap(*level.object(std::string("Frame/SettingsButton/") + c.subButton));
+        EXPECT_EQ(run.engine().timeScale(), 1);
+        EXPECT_TRUE(Main::loadingPanel->activeSelf());
+        run.seconds(kOverlaySeconds - 0.1);
+        EXPECT_EQ(run.engine().sceneName(), kFrameTestLevel);  // the bar is still filling
+        run.seconds(0.2);
+        EXPECT_EQ(run.engine().sceneName(), c.arrivesIn);
+
+        EXPECT_EQ(run.engine().timeScale(), 1);
+        pf::SceneObject& balloon = *run.engine().findByName("Balloon");
+        const pf::Vec3 before = balloon.localScale();
+        run.seconds(0.2);
+        EXPECT_NE(balloon.localScale(), before);
+    }
+}
+
+TEST(LevelSettings, TheRestartedLevelStartsWithTheLoadingPanelPutAway) {
+    FrameTestRun level;
+    ASSERT_TRUE(level.startAndWaitForOverlay());
+    GameRun& run = level.run();
+    run.tap(*level.object("Frame/SettingsButton"));
+    run.seconds(kOpeningSeconds);
+    run.tap(*level.object("Frame/SettingsButton/Restart"));
+    run.seconds(kOverlaySeconds + 0.05);
+    ASSERT_EQ(run.engine().sceneName(), kFrameTestLevel);
+
+    // The arriving level put away the full panel and shows its own overlay instead.
+    EXPECT_FALSE(Main::loadingPanel->activeSelf());
+    EXPECT_LT(Main::fillImage->fillAmount, 0.05f);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Main::loadingPanel->childAtPath("0/1/" + std::to_string(i))->activeSelf());
+    EXPECT_TRUE(level.object("Frame/LoadingAd")->activeSelf());
+}
+
+TEST(LevelSettings, AfterTheDeliveryTheSubButtonsComeOutAndTheLevelKeepsMoving) {
+    FrameTestRun level({.row = kBurgerFrame});
+    ASSERT_TRUE(level.startAndWaitForOverlay());
+    GameRun& run = level.run();
+    pf::SceneObject& settings = *level.object("Frame/SettingsButton");
+
+    // What the cooking levels' delivery does at the end.
+    level.manager().scaletimetoZaro = true;
+    level.manager().showSettingsPanel1();
+    const Motion delivered = motionOf(level);
+    run.seconds(kOpeningSeconds);
+
+    EXPECT_EQ(run.engine().timeScale(), 1);
+    EXPECT_EQ(spriteOf(settings), "cross");
+    for (const char* name : kSubButtons) EXPECT_TRUE(interactable(*settings.findChild(name))) << name;
+    const Motion later = motionOf(level);
+    EXPECT_NE(later.balloonScale, delivered.balloonScale);
+    EXPECT_GT(later.ticks, delivered.ticks);
+
+    // And the way out works from there.
+    run.tap(*settings.findChild("Levels"));
+    run.seconds(kOverlaySeconds + 0.05);
+    EXPECT_EQ(run.engine().sceneName(), "1Selection");
+}
+
+}  // namespace
+}  // namespace ft::testing
