@@ -216,6 +216,9 @@ std::vector<DamagedCase> damagedCases() {
     };
 }
 
+// Test listings show the case's name, not its bytes.
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
+
 class DamagedSettingsFileTest : public SettingsFileTest, public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedSettingsFileTest, KeepsWhatCanBeReadAndCopiesTheOriginalAside) {
