@@ -1,0 +1,102 @@
+// The exterior level's costs without rendering: loading its scene, and a frame at its
+// two busiest moments (rubbing with the sponge over pulsing spots, and the final
+// celebration with all its confetti in the air).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "levels/exterior/exterior_manager.h"
+#include "levels/exterior/tool_effects.h"
+#include "levels/exterior/web_distance.h"
+#include "platform/camera.h"
+#include "platform/particles.h"
+#include "platform/settings_store.h"
+#include "shell/stored_keys.h"
+#include "support/game_run.h"
+
+namespace {
+
+using ft::testing::GameRun;
+
+// A returning player's run with the title's run-long services, in front of the level.
+struct Exterior {
+    pf::MemorySettings settings;
+    std::unique_ptr<GameRun> run;
+
+    Exterior() {
+        settings.setInt(ft::keys::kPrivacyPolicyPanelShownOnce, 1);
+        ft::testing::GameRunOptions options;
+        options.settings = &settings;
+        options.online = false;  // no advertisement to close
+        run = std::make_unique<GameRun>(options);
+        run->load("0Title");
+        run->load("2TruckExterior");
+        run->seconds(2.5);
+    }
+    ft::ExteriorManager& level() { return *run->engine().findWithTag("Manager")->get<ft::ExteriorManager>(); }
+    pf::Vec2 screenOf(pf::Vec3 world) { return run->engine().mainCamera()->worldToScreen(world); }
+};
+
+void BM_LoadExteriorScene(benchmark::State& state) {
+    Exterior e;
+    for (auto _ : state) {
+        if (!e.run->engine().loadSceneNow("2TruckExterior")) state.SkipWithError("the scene does not load");
+    }
+}
+BENCHMARK(BM_LoadExteriorScene)->Unit(benchmark::kMillisecond);
+
+// The first load in a run: nothing of the level's art, sounds or templates known yet.
+void BM_LoadExteriorSceneFirstTime(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<GameRun>();
+        state.ResumeTiming();
+        if (!run->engine().loadSceneNow("2TruckExterior")) state.SkipWithError("the scene does not load");
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadExteriorSceneFirstTime)->Unit(benchmark::kMillisecond);
+
+// The sponge held on a soapy spot and scrubbed, the other four spots pulsing, water flying.
+void BM_FrameWhileSponging(benchmark::State& state) {
+    Exterior e;
+    ft::ExteriorManager& m = e.level();
+    for (const auto& spot : m.truckBodyDirtParent->children()) ft::setAlpha(*spot->child(0), 1);
+    m.turnGridPage();
+    m.revealIcon("1/1/0");
+    e.run->tap(*m.grid->childAtPath("1/1/0"));
+    e.run->seconds(0.8);
+    e.run->pointerDown(e.run->screenPointOf(*m.spongeCleaner));
+    e.run->frame();
+    const pf::Vec2 spot = e.screenOf(m.truckBodyDirtParent->child(2)->worldPosition());
+    float t = 0;
+    auto scrub = [&] {
+        t += 1.0f / 60;
+        e.run->pointerMove(spot + pf::Vec2{30 * std::sin(t * 18), 8 * std::sin(t * 27)});
+        e.run->frame();
+    };
+    for (int i = 0; i < 30; ++i) scrub();
+    for (auto _ : state) {
+        scrub();
+        // Endless scrubbing: the spot never gets clean.
+        m.truckBodyDirtParent->child(2)->child(0)->get<ft::WebDistance>()->currentDist = 0;
+    }
+    state.counters["tweens"] = static_cast<double>(e.run->engine().tweens().count());
+}
+BENCHMARK(BM_FrameWhileSponging)->Unit(benchmark::kMicrosecond);
+
+// Two seconds into the celebration: four confetti and star effects at their fullest.
+void BM_FrameDuringTheCelebration(benchmark::State& state) {
+    Exterior e;
+    e.level().completeLevel();
+    e.run->seconds(2);
+    for (auto _ : state) e.run->frame();
+    std::size_t particles = 0;
+    for (auto* ps : e.run->engine().findComponents<pf::ParticleSystem>()) particles += ps->particles().size();
+    state.counters["particles"] = static_cast<double>(particles);
+}
+BENCHMARK(BM_FrameDuringTheCelebration)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

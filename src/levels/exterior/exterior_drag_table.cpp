@@ -1,0 +1,147 @@
+// The drag table of the exterior level: what pressing and releasing each of its
+// draggable objects does, besides the pick-up and put-back that every level does.
+#include "levels/exterior/exterior_manager.h"
+
+#include <functional>
+
+#include "levels/exterior/rub_tool.h"
+#include "levels/exterior/tool_effects.h"
+#include "platform/scene_object.h"
+#include "platform/tween.h"
+
+namespace ft {
+
+namespace {
+
+// The pulse of the targets that a picked-up tool works on.
+constexpr float kTargetPulse = 110;
+// While a piece is held the bin pulses a little smaller; a miss leaves it at 90 (a catch
+// makes it 100).
+constexpr float kBinPulse = 85;
+constexpr float kBinAfterMiss = 90;
+// A released piece of garbage pulses at this factor to be picked up again.
+constexpr float kGarbagePickUpPulse = 1.2f;
+constexpr float kSpongeDragScale = 0.7f;
+// Soap layers this opaque count as soaped, this transparent as washed off.
+constexpr float kSoapedAlpha = 0.9f;
+constexpr float kWashedAlpha = 0.1f;
+
+using Filter = std::function<bool(const pf::SceneObject&)>;
+
+bool anyChild(const pf::SceneObject&) { return true; }
+bool notYetSoaped(const pf::SceneObject& spot) { return spot.child(0) && alphaOf(*spot.child(0)) < kSoapedAlpha; }
+bool stillSoapy(const pf::SceneObject& spot) { return spot.child(0) && alphaOf(*spot.child(0)) > kWashedAlpha; }
+
+void pulseChildren(pf::SceneObject* parent, float factor, const Filter& which = anyChild) {
+    if (!parent) return;
+    for (const auto& child : parent->children())
+        if (which(*child)) pf::pulse(*child, factor);
+}
+
+void stopChildPulses(pf::SceneObject* parent, float rest, const Filter& which = anyChild) {
+    if (!parent) return;
+    for (const auto& child : parent->children())
+        if (which(*child)) pf::stopPulse(*child, rest);
+}
+
+void switchOn(pf::SceneObject& dragged) {
+    if (auto* controller = dragged.get<ToolController>()) controller->StartWorking = true;
+}
+
+void switchOffRubTool(pf::SceneObject& dragged) {
+    if (auto* controller = dragged.get<RubTool>()) controller->switchOff();
+}
+
+// The common press of the tools: switched on, not pulsing, at unit scale.
+void pickUpTool(pf::SceneObject& tool) {
+    switchOn(tool);
+    pf::stopPulse(tool);
+}
+
+// The common release of the rub tools: still and upright, silent, switched off.
+void putDownRubTool(pf::SceneObject& tool) {
+    setAnimation(tool, false);
+    turnUpright(tool);
+    stopLoopEffect();
+    switchOffRubTool(tool);
+}
+
+}  // namespace
+
+std::vector<DragRow> ExteriorManager::dragTable() {
+    return {
+        {"Garbage",
+         [this](pf::SceneObject& piece) {
+             pickUpTool(piece);
+             if (dustbin) pf::pulse(*dustbin, kBinPulse);
+         },
+         [this](pf::SceneObject& piece) {
+             if (dustbin) pf::stopPulse(*dustbin, kBinAfterMiss);
+             pf::pulse(piece, kGarbagePickUpPulse);
+         }},
+        {"floorCleaner",
+         [this](pf::SceneObject& tool) {
+             pickUpTool(tool);
+             pulseChildren(floorDirtParent, kTargetPulse);
+         },
+         [this](pf::SceneObject& tool) {
+             putDownRubTool(tool);
+             showEffect(dustPS, false);
+             stopChildPulses(floorDirtParent, kTargetRest);
+             pf::pulse(tool, kToolPickUpPulse);
+         }},
+        {"WaterCleaner",
+         [this](pf::SceneObject& tool) {
+             pickUpTool(tool);
+             pulseChildren(floorWaterParent, kTargetPulse);
+         },
+         [this](pf::SceneObject& tool) {
+             putDownRubTool(tool);
+             showEffect(waterPs, false);
+             stopChildPulses(floorWaterParent, kTargetRest);
+             pf::pulse(tool, kToolPickUpPulse);
+         }},
+        {"SoapGun",
+         [this](pf::SceneObject& gun) {
+             pickUpTool(gun);
+             if (pf::SceneObject* body = gun.child(0)) setAnimation(*body, true);
+             pulseChildren(truckBodyDirtParent, kTargetPulse, notYetSoaped);
+         },
+         [this](pf::SceneObject& gun) {
+             putDownRubTool(gun);
+             if (pf::SceneObject* body = gun.child(0)) {
+                 setAnimation(*body, false);
+                 turnUpright(*body);
+             }
+             if (pf::SceneObject* spray = gun.child(1)) spray->setActive(false);
+             stopChildPulses(truckBodyDirtParent, kTargetRest, notYetSoaped);
+             pf::pulse(gun, kToolPickUpPulse);
+         }},
+        {"sponge",
+         [this](pf::SceneObject& sponge) {
+             pickUpTool(sponge);
+             sponge.setLocalScale(pf::Vec3::uniform(kSpongeDragScale));
+             pulseChildren(truckBodyDirtParent, kTargetPulse, stillSoapy);
+         },
+         [this](pf::SceneObject& sponge) {
+             putDownRubTool(sponge);
+             sponge.setLocalScale(pf::Vec3::one());
+             showEffect(waterPs, false);
+             stopChildPulses(truckBodyDirtParent, kTargetRest, stillSoapy);
+             pf::pulse(sponge, kToolPickUpPulse);
+         }},
+        {"Towel",
+         [this](pf::SceneObject& towel) {
+             if (truckBody) pf::pulse(*truckBody, kTruckBodyPulse);
+             pickUpTool(towel);
+         },
+         [this](pf::SceneObject& towel) {
+             putDownRubTool(towel);
+             if (truckBody) pf::stopPulse(*truckBody, kTargetRest);
+             showEffect(waterPs, false);
+             pf::pulse(towel, kToolPickUpPulse);
+         }},
+    };
+}
+
+}  // namespace ft

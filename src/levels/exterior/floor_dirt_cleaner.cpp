@@ -1,0 +1,47 @@
+#include "levels/exterior/exterior_manager.h"
+#include "levels/exterior/exterior_rub_tools.h"
+#include "levels/exterior/tool_effects.h"
+#include "platform/engine.h"
+
+namespace ft {
+
+void FloorDirtCleaner::contactStarted(pf::SceneObject&) {
+    playLoopEffect(&SoundManager::floorDirtAndWaterCleanerSound);
+    showEffect(manager<ExteriorManager>().dustPS, true);
+    setAnimation(*dragged(), true);
+    engine().log().info("PsPlayed");
+}
+
+void FloorDirtCleaner::inContact(pf::SceneObject& patch, float ratio) {
+    engine().log().info("here");
+    // Full colour until 30 % of the rub, then fading towards 0.3 at the end.
+    setAlpha(patch, 1.3f - ratio);
+    moveEffect(manager<ExteriorManager>().dustPS, patch.worldPosition());
+}
+
+void FloorDirtCleaner::targetFinished(pf::SceneObject& patch) {
+    engine().log().info("Done");
+    retireTarget(patch, true);
+    showEffect(manager<ExteriorManager>().dustPS, false);
+    setAnimation(*dragged(), false);
+    turnUpright(*dragged());
+    stopLoopEffect();
+}
+
+RubTool::Tally FloorDirtCleaner::tally() const { return {&ExteriorManager::floorDirtCounter, 3}; }
+
+void FloorDirtCleaner::taskCompleted() {
+    auto& level = manager<ExteriorManager>();
+    leaveTask();
+    showEffect(level.dustPS, false);
+    level.revealIcon("0/2/0");
+}
+
+void FloorDirtCleaner::contactLost() {
+    auto& level = manager<ExteriorManager>();
+    showEffect(level.dustPS, false);
+    if (level.floorCleaner) setAnimation(*level.floorCleaner, false);
+    stopLoopEffect();
+}
+
+}  // namespace ft

@@ -1,0 +1,47 @@
+#include "levels/exterior/exterior_manager.h"
+#include "levels/exterior/exterior_rub_tools.h"
+#include "levels/exterior/tool_effects.h"
+#include "platform/engine.h"
+
+namespace ft {
+
+void FloorWaterCleaner::contactStarted(pf::SceneObject& puddle) {
+    auto& level = manager<ExteriorManager>();
+    playLoopEffect(&SoundManager::floorDirtAndWaterCleanerSound);
+    showEffect(level.waterPs, true);
+    moveEffect(level.waterPs, puddle.worldPosition());
+    setAnimation(*dragged(), true);
+    engine().log().info("PsPlayed");
+}
+
+void FloorWaterCleaner::inContact(pf::SceneObject& puddle, float ratio) {
+    engine().log().info("here");
+    setAlpha(puddle, 1.3f - ratio);
+}
+
+void FloorWaterCleaner::targetFinished(pf::SceneObject& puddle) {
+    engine().log().info("Done");
+    retireTarget(puddle, true);
+    setAnimation(*dragged(), false);
+    turnUpright(*dragged());
+    stopLoopEffect();
+}
+
+RubTool::Tally FloorWaterCleaner::tally() const { return {&ExteriorManager::floorWaterCounter, 2}; }
+
+void FloorWaterCleaner::taskCompleted() {
+    auto& level = manager<ExteriorManager>();
+    leaveTask();
+    showEffect(level.waterPs, false);
+    level.turnGridPage();
+    level.revealIcon("1/0/0");
+}
+
+void FloorWaterCleaner::contactLost() {
+    auto& level = manager<ExteriorManager>();
+    if (level.waterCleaner) setAnimation(*level.waterCleaner, false);
+    showEffect(level.waterPs, false);
+    stopLoopEffect();
+}
+
+}  // namespace ft

@@ -1,0 +1,52 @@
+#include "levels/exterior/rub_tool.h"
+
+#include "framework/level_manager.h"
+#include "levels/exterior/tool_effects.h"
+#include "levels/exterior/web_distance.h"
+#include "platform/engine.h"
+
+namespace ft {
+
+void RubTool::update() {
+    if (!working()) return;
+    pf::SceneObject* point = draggedChild(static_cast<std::size_t>(workingChild()));
+    if (!point) return;
+    const auto& contact = castFrom(*point);
+    if (!contact) {
+        if (soundStarted) contactLost();
+        soundStarted = false;
+        return;
+    }
+    pf::SceneObject& target = *contact->object;
+    // A collider on a rub layer without progress is a scene error; it is simply not rubbed.
+    auto* progress = target.get<WebDistance>();
+    if (!progress) return;
+
+    if (!soundStarted) {
+        contactStarted(target);
+        soundStarted = true;
+    }
+    inContact(target, progress->ratio());
+    const pf::Vec2 finger = engine().input().pointerPosition;
+    tempdist = progress->rub({finger.x, finger.y, 0});
+    if (progress->finished()) finish(target);
+}
+
+void RubTool::finish(pf::SceneObject& target) {
+    targetFinished(target);
+    const Tally count = tally();
+    if (count.counter && ++*count.counter == count.threshold) taskCompleted();
+}
+
+void RubTool::switchOff() {
+    StartWorking = false;
+    soundStarted = false;
+}
+
+void RubTool::leaveTask() {
+    if (pf::SceneObject* tool = dragged()) playTween(*tool, 1);
+    Manager->endDrag();
+    StartWorking = false;
+}
+
+}  // namespace ft

@@ -1,0 +1,38 @@
+// The small effects the cleaning tools and their managers share: target transparency,
+// the tools' scrubbing animations and moves, particle effects and the looping effect
+// sound. Each tolerates what a broken scene might lack (no sprite, no sound service).
+#pragma once
+
+#include "platform/assets.h"
+#include "platform/math.h"
+#include "shell/sound_manager.h"
+
+namespace pf {
+class ParticleSystem;
+class SceneObject;
+}  // namespace pf
+
+namespace ft {
+
+// A target's sprite, tinted white at `alpha` (the progress it shows).
+void setAlpha(pf::SceneObject& target, float alpha);
+float alphaOf(const pf::SceneObject& target);
+
+// A finished target: its collider off, and hidden unless it stays for a later tool.
+void retireTarget(pf::SceneObject& target, bool hide);
+
+// A tool's scrubbing animation. Switched off it stops where it is.
+void setAnimation(pf::SceneObject& tool, bool on);
+void turnUpright(pf::SceneObject& object);
+// Plays entry `index` of the object's UIAnimator (0 brings a tool in, 1 takes it away).
+void playTween(pf::SceneObject& object, int index);
+
+// Particle effects: shown and hidden by their object, moved to a world point.
+void showEffect(pf::ParticleSystem* effect, bool shown);
+void moveEffect(pf::ParticleSystem* effect, pf::Vec3 worldPoint);
+
+// The sound service's looping effect channel.
+void playLoopEffect(const pf::AudioClip* SoundManager::*clip);
+void stopLoopEffect();
+
+}  // namespace ft

@@ -1,0 +1,41 @@
+#include "levels/exterior/exterior_manager.h"
+#include "levels/exterior/exterior_rub_tools.h"
+#include "levels/exterior/tool_effects.h"
+#include "platform/engine.h"
+#include "platform/tween.h"
+
+namespace ft {
+void TowelController::contactStarted(pf::SceneObject& body) {
+    playLoopEffect(&SoundManager::spongeCleaningSound);
+    showEffect(manager<ExteriorManager>().waterPs, true);
+    setAnimation(*dragged(), true);
+    pf::stopPulse(body, ExteriorManager::kTargetRest);
+    engine().log().info("PsPlayed");
+}
+
+void TowelController::inContact(pf::SceneObject&, float) {
+    engine().log().info("here");
+    // The drops fly off the towel itself; the body shows no progress.
+    moveEffect(manager<ExteriorManager>().waterPs, dragged()->worldPosition());
+}
+
+void TowelController::targetFinished(pf::SceneObject& body) {
+    auto& level = manager<ExteriorManager>();
+    retireTarget(body, false);
+    setAnimation(*dragged(), false);
+    stopLoopEffect();
+    leaveTask();
+    showEffect(level.waterPs, false);
+    pf::stopPulse(body, ExteriorManager::kTargetRest);
+    level.completeLevel();
+}
+
+void TowelController::contactLost() {
+    auto& level = manager<ExteriorManager>();
+    if (level.truckBody) pf::pulse(*level.truckBody, ExteriorManager::kTruckBodyPulse);
+    if (level.towelCleaner) setAnimation(*level.towelCleaner, false);
+    showEffect(level.waterPs, false);
+    stopLoopEffect();
+}
+
+}  // namespace ft

@@ -1,0 +1,267 @@
+// The five rub tools of the exterior level, one table of the rules they share: the
+// finger's travel is what rubs, a target shows its progress by its transparency, a
+// finished target is out of play, and a released tool goes back and pulses again.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "exterior_run.h"
+#include "platform/animation.h"
+#include "levels/exterior/tool_effects.h"
+#include "platform/physics.h"
+
+namespace ft::testing {
+namespace {
+
+float fadesOut(float ratio) { return 1.3f - ratio; }
+float washesOff(float ratio) { return 1 - ratio; }
+float fadesIn(float ratio) { return ratio; }
+float staysOpaque(float) { return 1; }
+
+// An object whose transparency shows the rubbed target's progress.
+struct Shown {
+    const char* path;
+    float (*alpha)(float ratio);  // of the ratio before the frame's travel
+};
+
+struct RubCase {
+    const char* name;
+    const char* icon;
+    const char* tool;
+    int workingChild;
+    const char* target;
+    const char* pulsed;      // pulses while the tool is held: the target or the spot it lies on
+    const char* loop;        // the looping sound while in contact
+    const char* effect;      // shown while in contact
+    bool animatesOnContact;  // the tool's own scrubbing animation
+    bool hiddenWhenDone;     // or left in place for the next tool
+    const std::int32_t* counter;  // none: finishing the target finishes the level
+    std::vector<Shown> shows;
+};
+
+void PrintTo(const RubCase& c, std::ostream* os) { *os << c.name; }
+
+const RubCase kCases[] = {
+    {"FloorDirtCleaner", "0/1/0", "Canvas/floorCleaner", 0, "FloorDirt/Patch0", "FloorDirt/Patch0", "floorDirtAndWaterCleanerSound", "DustPs", true, true, &ExteriorManager::floorDirtCounter,
+     {{"FloorDirt/Patch0", fadesOut}}},
+    {"FloorWaterCleaner", "0/2/0", "Canvas/WaterCleaner", 0, "FloorWater/Puddle0", "FloorWater/Puddle0", "floorDirtAndWaterCleanerSound", "WaterPs", true, true, &ExteriorManager::floorWaterCounter,
+     {{"FloorWater/Puddle0", fadesOut}}},
+    {"soapGunController", "1/0/0", "Canvas/SoapGun", 2, "TruckBodyDirt/Spot0", "TruckBodyDirt/Spot0", "waterSpraySound", "Canvas/SoapGun/Spray", false, false, &ExteriorManager::truckBodyDirtCounter,
+     {{"TruckBodyDirt/Spot0/Soap", fadesIn}}},
+    {"spongeController", "1/1/0", "Canvas/sponge", 0, "TruckBodyDirt/Spot0/Soap", "TruckBodyDirt/Spot0", "spongeCleaningSound", "WaterPs", true, true, &ExteriorManager::spongeBubblesCounter,
+     {{"TruckBodyDirt/Spot0/Soap", fadesOut}, {"TruckBodyDirt/Spot0", washesOff}}},
+    {"TowelController", "1/2/0", "Canvas/Towel", 0, "Truck", "Truck", "spongeCleaningSound", "WaterPs", true, false, nullptr,
+     {{"Truck", staysOpaque}}},
+};
+
+// Where the working point goes when it leaves the targets: the empty kerb, bottom right.
+constexpr pf::Vec3 kNowhere{6.0f, -4.3f, 0};
+
+class RubTool : public ::testing::TestWithParam<RubCase> {
+protected:
+    ExteriorRun level;
+    pf::SceneObject* tool = nullptr;
+    pf::SceneObject* point = nullptr;
+    pf::SceneObject* target = nullptr;
+    WebDistance* progress = nullptr;
+
+    void SetUp() override {
+        ASSERT_TRUE(level.loaded);
+        level.openTask(GetParam().icon);
+        tool = &level.at(GetParam().tool);
+        point = tool->child(static_cast<std::size_t>(GetParam().workingChild));
+        target = &level.at(GetParam().target);
+        progress = target->get<WebDistance>();
+        // The sponge comes after the soap gun, which leaves every spot soaped.
+        if (std::string_view(GetParam().name) == "spongeController")
+            for (const auto& spot : level.level().truckBodyDirtParent->children()) setAlpha(*spot->child(0), 1);
+    }
+
+    ft::RubTool& controller() const { return *tool->get<ft::RubTool>(); }
+    // The finger, held still, that puts the working point at `world` once the tool has caught up.
+    pf::Vec2 fingerFor(pf::Vec3 world) const { return level.fingerFor(*tool, *point, world); }
+    void holdAt(pf::Vec2 finger, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            level.run->pointerMove(finger);
+            level.run->frame();
+        }
+    }
+    // Picks the tool up and holds the finger where the working point lies on the target.
+    pf::Vec2 pickUpAndAim() {
+        const pf::Vec2 finger = fingerFor(target->worldPosition());
+        level.press(*tool);
+        holdAt(finger, 40);
+        return finger;
+    }
+    bool effectShown() const { return level.shown(level.at(GetParam().effect)); }
+    bool animating() const { return tool->get<pf::AnimationPlayer>() && tool->get<pf::AnimationPlayer>()->enabled(); }
+};
+
+TEST_P(RubTool, HoldingStillAddsOnlyTheFirstContactsDistanceFromTheCorner) {
+    const pf::Vec2 finger = pickUpAndAim();
+    ASSERT_TRUE(controller().soundStarted);
+    // The first frame of contact measured from the bottom-left corner; nothing since.
+    EXPECT_NEAR(progress->currentDist, std::hypot(finger.x, finger.y), 0.01f);
+    holdAt(finger, 30);
+    EXPECT_NEAR(progress->currentDist, std::hypot(finger.x, finger.y), 0.01f);
+    EXPECT_EQ(controller().tempdist, 0);
+}
+
+TEST_P(RubTool, ComingBackAddsTheStraightDistanceInOneFrame) {
+    pickUpAndAim();
+    holdAt(fingerFor(kNowhere), 40);
+    ASSERT_FALSE(controller().soundStarted);
+    const float before = progress->currentDist;
+    const pf::Vec3 lastTouch = progress->LastPos;
+
+    const pf::Vec2 back = fingerFor(target->worldPosition() + pf::Vec3{0.35f, 0.2f, 0});
+    const float straight = std::hypot(back.x - lastTouch.x, back.y - lastTouch.y);
+    holdAt(back, 40);
+    EXPECT_NEAR(progress->currentDist, before + straight, 0.01f);
+}
+
+TEST_P(RubTool, ContactStartsAndStopsTheToolsEffects) {
+    const RubCase& c = GetParam();
+    EXPECT_EQ(level.loopPlaying(), "");
+    pickUpAndAim();
+    EXPECT_EQ(level.loopPlaying(), c.loop);
+    EXPECT_TRUE(effectShown());
+    EXPECT_EQ(animating(), c.animatesOnContact);
+
+    holdAt(fingerFor(kNowhere), 40);
+    EXPECT_FALSE(controller().soundStarted);
+    EXPECT_EQ(level.loopPlaying(), "");
+    EXPECT_FALSE(effectShown());
+    EXPECT_FALSE(animating());
+}
+
+TEST_P(RubTool, TheTargetShowsTheProgressItHadBeforeEachFrame) {
+    level.press(*tool);
+    int checked = 0;
+    for (int frame = 0; frame < 240 && !progress->finished(); ++frame) {
+        const float ratioBefore = progress->ratio();
+        const float distBefore = progress->currentDist;
+        const float swing = 0.5f * std::sin(static_cast<float>(frame) * 0.3f);
+        level.run->pointerMove(fingerFor(target->worldPosition() + pf::Vec3{swing, 0, 0}));
+        level.run->frame();
+        if (progress->currentDist == distBefore || progress->finished()) continue;  // no travel: not in contact
+        for (const Shown& shown : GetParam().shows) EXPECT_NEAR(level.alphaOf(shown.path), shown.alpha(ratioBefore), 1e-4f) << shown.path;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+TEST_P(RubTool, AFinishedTargetIsOutOfPlay) {
+    const RubCase& c = GetParam();
+    level.press(*tool);
+    level.rub(*tool, *point, *target, [&] { return progress->finished(); });
+    ASSERT_TRUE(progress->finished());
+    EXPECT_FALSE(target->get<pf::BoxCollider>()->enabled());
+    EXPECT_EQ(level.shown(*target), !c.hiddenWhenDone);
+
+    if (c.counter) {
+        EXPECT_EQ(*c.counter, 1);
+    }
+
+    // Rubbing on where it was changes nothing any more.
+    const float finishedAt = progress->currentDist;
+    level.rub(*tool, *point, *target, [] { return false; }, 1.0);
+    EXPECT_EQ(progress->currentDist, finishedAt);
+    if (c.counter) {
+        EXPECT_EQ(*c.counter, 1);
+    }
+    EXPECT_EQ(level.run->mixer().timesStarted("goodJobSound"), c.counter ? 0 : 1);
+}
+
+TEST_P(RubTool, ReleasedAwayFromItsTargetsItGoesBackAndPulsesAgain) {
+    const pf::Vec3 home = tool->worldPosition();
+    level.press(*tool);
+    pf::SceneObject& pulsed = level.at(GetParam().pulsed);
+    EXPECT_FALSE(level.pulsing(*tool));
+    EXPECT_TRUE(level.pulsing(pulsed));
+    EXPECT_EQ(level.canvasOrder(*tool), 101);
+    level.slideFinger(level.screenOf(kNowhere), 20);
+    level.release();
+
+    EXPECT_EQ(tool->worldPosition(), home);
+    EXPECT_EQ(level.canvasOrder(*tool), 1);
+    EXPECT_TRUE(level.pulsing(*tool));
+    EXPECT_FALSE(controller().StartWorking);
+    EXPECT_FALSE(controller().soundStarted);
+    EXPECT_EQ(tool->localEuler().z, 0);
+    EXPECT_FALSE(effectShown());
+    // The targets stop pulsing at their rest scale; the tool pulses towards 0.95.
+    EXPECT_FALSE(level.pulsing(pulsed));
+    EXPECT_FLOAT_EQ(level.scaleOf(pulsed), ExteriorManager::kTargetRest);
+    level.run->frames(12);
+    EXPECT_LT(level.scaleOf(*tool), 1.0f);
+    EXPECT_GT(level.scaleOf(*tool), 0.95f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exterior, RubTool, ::testing::ValuesIn(kCases), [](const auto& c) { return std::string(c.param.name); });
+
+// Rules that belong to one tool only.
+struct ExteriorToolRule : ::testing::Test {
+    ExteriorRun level;
+    ExteriorManager& m() { return level.level(); }
+    pf::SceneObject& spot(int i) { return *m().truckBodyDirtParent->child(static_cast<std::size_t>(i)); }
+    void rubClean(pf::SceneObject& tool, int workingChild, pf::SceneObject& target) {
+        auto* progress = target.get<WebDistance>();
+        level.rub(tool, *tool.child(static_cast<std::size_t>(workingChild)), target, [&] { return progress->finished(); });
+        ASSERT_TRUE(progress->finished());
+    }
+};
+
+TEST_F(ExteriorToolRule, AfterASoapedSpotTheSprayStaysOffUntilTheNozzleHasLeftEverySpot) {
+    level.openTask("1/0/0");
+    pf::SceneObject& gun = *m().soapGunCleaner;
+    pf::SceneObject& nozzle = *gun.child(2);
+    pf::SceneObject& spray = *gun.child(1);
+    // A second spot right under the first: when the first is done the nozzle is on it at once.
+    spot(4).setWorldPosition(spot(3).worldPosition());
+    level.press(gun);
+    rubClean(gun, 2, spot(3));
+    EXPECT_FALSE(level.shown(spray));
+    EXPECT_EQ(level.loopPlaying(), "");
+
+    auto* under = spot(4).get<WebDistance>();
+    level.rub(gun, nozzle, spot(4), [] { return false; }, 0.5);
+    EXPECT_GT(under->currentDist, 0);  // soaping on, without spray or sound
+    EXPECT_FALSE(level.shown(spray));
+    EXPECT_EQ(level.loopPlaying(), "");
+
+    level.aimAt(gun, nozzle, kNowhere);
+    level.aimAt(gun, nozzle, spot(4).worldPosition());
+    EXPECT_TRUE(level.shown(spray));
+    EXPECT_EQ(level.loopPlaying(), "waterSpraySound");
+}
+
+TEST_F(ExteriorToolRule, ASoapedSpotNoLongerPulsesWhenTheGunIsPickedUpAgain) {
+    level.openTask("1/0/0");
+    pf::SceneObject& gun = *m().soapGunCleaner;
+    level.press(gun);
+    rubClean(gun, 2, spot(0));
+    EXPECT_FALSE(level.pulsing(spot(0)));
+    level.release();
+    level.press(gun);
+    EXPECT_FALSE(level.pulsing(spot(0)));
+    EXPECT_FLOAT_EQ(level.scaleOf(spot(0)), ExteriorManager::kTargetRest);
+    for (int i = 1; i < 5; ++i) EXPECT_TRUE(level.pulsing(spot(i))) << i;
+}
+
+TEST_F(ExteriorToolRule, TheSpongeKeepsWashingFromSpotToSpotAndFallsSilentAfterTheLast) {
+    for (const auto& s : m().truckBodyDirtParent->children()) setAlpha(*s->child(0), 1);  // soaped
+    level.openTask("1/1/0");
+    pf::SceneObject& sponge = *m().spongeCleaner;
+    level.press(sponge);
+    for (int i = 0; i < 4; ++i) {
+        rubClean(sponge, 0, *spot(i).child(0));
+        EXPECT_EQ(level.loopPlaying(), "spongeCleaningSound") << "after spot " << i;
+    }
+    rubClean(sponge, 0, *spot(4).child(0));
+    EXPECT_EQ(level.loopPlaying(), "");
+    EXPECT_EQ(ExteriorManager::spongeBubblesCounter, 5);
+}
+
+}  // namespace
+}  // namespace ft::testing
