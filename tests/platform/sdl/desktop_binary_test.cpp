@@ -153,7 +153,9 @@ TEST_F(DesktopBinary, OpensARealWindowUnderAVirtualDisplay) {
     const Finished r = run("--scene Showcase --fps 60 --seconds 3 --replay " + file("replay.txt").string() + " --log " +
                           file("window.log").string() + " --settings " + file("settings.json").string() + " --screenshot " +
                           file("shots").string(),
-                      "xvfb-run -a -s '-screen 0 1280x720x24'");
+                      // The system's X and D-Bus libraries keep a few allocations for the
+                      // life of the process; the game's own code is leak-checked by the headless runs.
+                      "env ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x720x24'");
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_TRUE(fs::exists(file("window.log")));
     const std::string shot = readFile(file("shots") / "shot-0001.png");
