@@ -111,17 +111,24 @@ void FieldCodec<const ObjectTemplate*>::read(const nlohmann::json& j, const Obje
     readAsset(j, out, ctx, "a template name", [](Assets& a, const std::string& p, std::string* e) { return a.objectTemplate(p, e); });
 }
 
-void FieldCodec<SceneObject*>::read(const nlohmann::json& j, SceneObject*& out, LoadContext& ctx) {
-    if (j.is_null()) {
-        out = nullptr;
-        return;
-    }
-    if (!j.is_string()) return codec::expect(ctx, "an object path", j);
+namespace codec {
+void readObjectPath(const nlohmann::json& j, LoadContext& ctx, std::function<void()> clear,
+                    std::function<std::string(SceneObject&, const std::string& path)> resolve) {
+    if (j.is_null()) return clear();
+    if (!j.is_string()) return expect(ctx, "an object path", j);
     const std::string path = ctx.substitute(j.get<std::string>());
     SceneObject* base = ctx.referenceBase();
-    ctx.defer([&out, path, base](const LoadContext& c) -> std::string {
-        out = c.findObject(path, base);
-        return out ? std::string{} : "no object at path \"" + path + "\"";
+    ctx.defer([path, base, resolve = std::move(resolve)](const LoadContext& c) -> std::string {
+        SceneObject* o = c.findObject(path, base);
+        return o ? resolve(*o, path) : "no object at path \"" + path + "\"";
+    });
+}
+}  // namespace codec
+
+void FieldCodec<SceneObject*>::read(const nlohmann::json& j, SceneObject*& out, LoadContext& ctx) {
+    codec::readObjectPath(j, ctx, [&out] { out = nullptr; }, [&out](SceneObject& o, const std::string&) {
+        out = &o;
+        return std::string{};
     });
 }
 

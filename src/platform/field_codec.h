@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -139,23 +140,20 @@ struct FieldCodec<SceneObject*> {
     static void read(const nlohmann::json& j, SceneObject*& out, LoadContext& ctx);
 };
 
+namespace codec {
+// An object path, resolved once the whole tree is built: `resolve` gets the object found
+// (never null) and returns an error text or "". A null value clears the field at once.
+void readObjectPath(const nlohmann::json& j, LoadContext& ctx, std::function<void()> clear,
+                    std::function<std::string(SceneObject&, const std::string& path)> resolve);
+}  // namespace codec
+
 // A reference to a component: the path of its object; the object must carry one.
 template <class T>
 struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static void read(const nlohmann::json& j, T*& out, LoadContext& ctx) {
-        if (j.is_null()) {
-            out = nullptr;
-            return;
-        }
-        if (!j.is_string()) return codec::expect(ctx, "an object path", j);
-        const std::string path = ctx.substitute(j.get<std::string>());
-        SceneObject* base = ctx.referenceBase();
-        ctx.defer([&out, path, base](const LoadContext& c) -> std::string {
-            SceneObject* o = c.findObject(path, base);
-            if (!o) return "no object at path \"" + path + "\"";
-            out = o->get<T>();
-            if (!out) return "object \"" + path + "\" has no component of the needed type";
-            return {};
+        codec::readObjectPath(j, ctx, [&out] { out = nullptr; }, [&out](SceneObject& o, const std::string& path) -> std::string {
+            out = o.get<T>();
+            return out ? std::string{} : "object \"" + path + "\" has no component of the needed type";
         });
     }
 };

@@ -119,7 +119,9 @@ TEST(ConsentPanel, AsksOnceKeepsTheAnswerAndStartsTheAdsOnlyAfterTheNotice) {
         EXPECT_EQ(settings.getInt(keys::kConsentSet, -1), c.storedConsent);
         EXPECT_EQ(MobAdsNetwork::instance->initialized, c.adsStarted);
         EXPECT_EQ(run.log().contains("Ad request: banner"), c.adsStarted);
-        if (c.adsStarted) EXPECT_EQ(run.log().contains("extras=npa=1"), c.nonPersonalised);
+        if (c.adsStarted) {
+            EXPECT_EQ(run.log().contains("extras=npa=1"), c.nonPersonalised);
+        }
 
         // Answered for good: the next start does not ask again.
         ASSERT_TRUE(run.load("ConsentProbe"));
