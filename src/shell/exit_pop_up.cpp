@@ -3,6 +3,8 @@
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/registry.h"
+#include "platform/settings_store.h"
+#include "shell/stored_keys.h"
 
 namespace ft {
 
@@ -34,7 +36,10 @@ void ExitPopUp::NoButton() {
     showQuestion(false);
 }
 
+// The popup's own source is outside the sound service, so the stored sound setting is
+// checked here: with sound switched off the popup stays silent too.
 void ExitPopUp::click() {
+    if (engine().settings().getInt(keys::kSoundStatusIsOff) != 0) return;
     if (buttonAudioSource) buttonAudioSource->playOneShot(buttonClickSound);
 }
 

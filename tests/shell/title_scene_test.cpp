@@ -124,6 +124,17 @@ TEST_F(TitleScene, TheBackKeyAsksWhetherToLeaveOnceAndNoGoesBack) {
     EXPECT_TRUE(r().device().quitRequested);
 }
 
+TEST_F(TitleScene, TheQuitQuestionIsSilentWhenSoundIsSwitchedOff) {
+    r().settings().setInt(keys::kSoundStatusIsOff, 1);
+    r().back(true);
+    r().frames(2);
+    r().back(false);
+    r().mixer().clearEvents();
+    press(r(), "QuitPopup/Question/NoButton");
+    EXPECT_FALSE(shown(r(), "QuitPopup/Question"));
+    for (const auto& e : r().mixer().events()) EXPECT_NE(e.kind, pf::RecordingMixer::Event::OneShot) << e.clip;
+}
+
 TEST(QuitPopup, TheBackKeyDoesNothingWhileThePrivacyNoticeShows) {
     ShellContent content;
     GameRun run(content.options());
