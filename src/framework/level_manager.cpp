@@ -1,5 +1,6 @@
 #include "framework/level_manager.h"
 
+#include "shell/ui_switches.h"
 #include <string_view>
 
 #include "ads/mob_ads_network.h"
@@ -16,9 +17,6 @@ namespace ft {
 namespace {
 constexpr float kLoadIntDelay = 0.5f;  // the ad is asked for this long after the level starts
 
-void setShown(pf::SceneObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 void hideLoadingPanel() { setShown(Main::loadingPanel, false); }
 

@@ -194,7 +194,10 @@ void Engine::setSceneCatalogue(std::map<std::string, std::string, std::less<>> n
 
 bool Engine::hasScene(std::string_view name) const { return catalogue_.count(name) > 0; }
 
-void Engine::loadScene(std::string_view name) { pendingScene_ = std::string(name); }
+void Engine::loadScene(std::string_view name, std::function<void()> onFailure) {
+    pendingScene_ = std::string(name);
+    pendingSceneFailure_ = std::move(onFailure);
+}
 
 bool Engine::loadSceneNow(std::string_view name) { return buildScene(name); }
 
@@ -316,8 +319,10 @@ void Engine::step(double realSeconds) {
     freeDestroyed();
     if (!pendingScene_.empty()) {
         const std::string next = std::move(pendingScene_);
+        auto onFailure = std::move(pendingSceneFailure_);
         pendingScene_.clear();
-        buildScene(next);
+        pendingSceneFailure_ = nullptr;
+        if (!buildScene(next) && onFailure) onFailure();
     }
 }
 

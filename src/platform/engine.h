@@ -102,7 +102,9 @@ public:
     // Scenes, looked up in the catalogue by name; the load happens at the end of the frame.
     void setSceneCatalogue(std::map<std::string, std::string, std::less<>> nameToFile);
     bool hasScene(std::string_view name) const;
-    void loadScene(std::string_view name);
+    // `onFailure` runs at the end of the frame when the scene turns out to be missing or
+    // broken (the current scene then stays), so a caller can take away what it put up.
+    void loadScene(std::string_view name, std::function<void()> onFailure = {});
     // Loads at once (start-up, tests); false with an error line when the scene is missing or broken.
     bool loadSceneNow(std::string_view name);
     const std::string& sceneName() const { return sceneName_; }
@@ -169,6 +171,7 @@ private:
     std::map<std::string, std::string, std::less<>> catalogue_;
     std::string sceneName_;
     std::string pendingScene_;
+    std::function<void()> pendingSceneFailure_;
     std::string lastLoadError_;
     std::vector<Overlay*> overlays_;
     std::vector<std::function<void()>> frameStartHooks_;

@@ -1,5 +1,6 @@
 #include "shell/concent_and_policy.h"
 
+#include "shell/ui_switches.h"
 #include "ads/mob_ads_network.h"
 #include "platform/engine.h"
 #include "platform/registry.h"
@@ -7,12 +8,6 @@
 #include "shell/stored_keys.h"
 
 namespace ft {
-
-namespace {
-void setShown(pf::SceneObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-}  // namespace
 
 void ConcentAndPolicy::start() {
     const bool answered = engine().settings().hasKey(keys::kConsentSet);

@@ -1,5 +1,6 @@
 #include "shell/exit_pop_up.h"
 
+#include "shell/ui_switches.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/registry.h"
@@ -7,12 +8,6 @@
 #include "shell/stored_keys.h"
 
 namespace ft {
-
-namespace {
-void setShown(pf::SceneObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
-}  // namespace
 
 void ExitPopUp::start() {
     setShown(ExitPopBg, false);

@@ -61,8 +61,8 @@ pf::Routine runLoadingRoutine(pf::Component& owner, LoadingRoutine routine) {
 }
 
 void loadSceneBehindPanel(pf::Engine& engine, const std::string& scene) {
-    engine.loadScene(scene);
-    if (!engine.hasScene(scene)) resetLoadingPanel();
+    // A scene that cannot be loaded leaves the child where they were, without the panel.
+    engine.loadScene(scene, [] { resetLoadingPanel(); });
 }
 
 }  // namespace ft

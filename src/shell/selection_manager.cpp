@@ -1,5 +1,6 @@
 #include "shell/selection_manager.h"
 
+#include "shell/ui_switches.h"
 #include "ads/mob_ads_network.h"
 #include "platform/engine.h"
 #include "platform/registry.h"
@@ -34,9 +35,6 @@ CookingChoice chooseCookingScene(int rotation, pf::Device& device) {
     }
 }
 
-void setShown(pf::SceneObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
 }  // namespace
 
 void SelectionManager::start() {

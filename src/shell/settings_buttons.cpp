@@ -19,11 +19,6 @@ void moveTo(pf::SceneObject* child, pf::Vec3 world) {
 }
 }  // namespace
 
-void setInteractable(pf::SceneObject* object, bool interactable) {
-    if (!object) return;
-    if (auto* button = object->get<pf::Button>()) button->interactable = interactable;
-}
-
 pf::Routine playSettingButtonsAnim(pf::Component& owner, pf::SceneObject& settingButton, SettingsButtonStyle style) {
     pf::Engine& engine = owner.engine();
     auto* image = settingButton.get<pf::Image>();

@@ -6,6 +6,7 @@
 #include "platform/assets.h"
 #include "platform/component.h"
 #include "platform/routine.h"
+#include "shell/ui_switches.h"
 
 namespace pf {
 class SceneObject;
@@ -26,8 +27,5 @@ struct SettingsButtonStyle {
 // The routine for a settings button whose own button the caller has already made
 // non-interactable; it opens when the button shows the "setting" picture, else closes.
 pf::Routine playSettingButtonsAnim(pf::Component& owner, pf::SceneObject& settingButton, SettingsButtonStyle style);
-
-// Makes the button of an object (non-)interactable, when it has one.
-void setInteractable(pf::SceneObject* object, bool interactable);
 
 }  // namespace ft

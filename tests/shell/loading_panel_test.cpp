@@ -84,23 +84,36 @@ TEST(LoadingPanel, CoversTheSceneAndTakesEveryPress) {
     EXPECT_FALSE(settings.hasKey(keys::kSoundStatusIsOff));
 }
 
-// A scene name the catalogue does not know: the engine refuses it with an error line
-// and the title stays, usable, without the panel in front of it.
-TEST(LoadingPanel, AnUnknownSceneLeavesTheChildWhereTheyWere) {
-    ShellContent content;
-    pf::MemorySettings settings;
-    acknowledgeNotice(settings);
-    GameRun run(content.options(&settings));
-    ASSERT_TRUE(run.load("0Title"));
-    run.engine().findComponent<Main>()->LoadSelectionScene("9Nowhere");
-    run.seconds(2.5);
-    EXPECT_TRUE(run.log().contains("Scene \"9Nowhere\" is not a known scene"));
-    EXPECT_EQ(run.engine().sceneName(), "0Title");
-    EXPECT_FALSE(Main::loadingPanel->activeSelf());
+// A scene that cannot be loaded (not in the catalogue, no file yet, a broken file): the
+// engine refuses it with an error line and the title stays, usable, without the panel.
+TEST(LoadingPanel, ASceneThatCannotBeLoadedLeavesTheChildWhereTheyWere) {
+    const struct {
+        const char* scene;
+        const char* logged;
+    } cases[] = {
+        {"9Nowhere", "Scene \"9Nowhere\" is not a known scene"},
+        {"3TruckInterior", "Scene \"3TruckInterior\" cannot be loaded: no such file"},
+        {"4TruckDecoration", "content/scenes/4TruckDecoration.json:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ShellContent content;
+        std::filesystem::remove(content.root() / "scenes" / "3TruckInterior.json");
+        std::ofstream(content.root() / "scenes" / "4TruckDecoration.json") << "{ not json";
+        pf::MemorySettings settings;
+        acknowledgeNotice(settings);
+        GameRun run(content.options(&settings));
+        ASSERT_TRUE(run.load("0Title"));
+        run.engine().findComponent<Main>()->LoadSelectionScene(c.scene);
+        run.seconds(2.5);
+        EXPECT_TRUE(run.log().contains(c.logged));
+        EXPECT_EQ(run.engine().sceneName(), "0Title");
+        EXPECT_FALSE(Main::loadingPanel->activeSelf());
 
-    press(run, "Canvas/PlayButton");
-    run.seconds(2.5);
-    EXPECT_EQ(run.engine().sceneName(), "1Selection");
+        press(run, "Canvas/PlayButton");
+        run.seconds(2.5);
+        EXPECT_EQ(run.engine().sceneName(), "1Selection");
+    }
 }
 
 }  // namespace
