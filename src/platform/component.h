@@ -55,6 +55,7 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool awoken_ = false;
+    bool destroyNotified_ = false;
     bool wasLive_ = false;  // last activation state announced through onEnable/onDisable
 };
 

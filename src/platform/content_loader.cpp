@@ -34,30 +34,39 @@ std::string LoadContext::path() const {
 void LoadContext::fail(const std::string& what) { errors_.push_back(file_ + ": " + path() + ": " + what); }
 
 void LoadContext::defer(std::function<std::string(const LoadContext&)> resolve) {
-    deferred_.push_back({file_, path(), std::move(resolve)});
+    deferred_.push_back({fieldComponent_, fieldName_, file_, path(), std::move(resolve)});
+}
+
+void LoadContext::beginField(const void* component, const std::string& field) {
+    if (component)
+        std::erase_if(deferred_, [&](const Deferred& d) { return d.component == component && d.field == field; });
+    fieldComponent_ = component;
+    fieldName_ = field;
 }
 
 SceneObject* LoadContext::findObject(const std::string& path, SceneObject* base) const {
     if (path == ".") return base;
     if (!path.empty() && path[0] == '@') {
         const std::string tag = path.substr(1);
-        SceneObject* found = nullptr;
-        for (SceneObject* r : roots_) {
-            std::vector<SceneObject*> stack{r};
-            while (!stack.empty() && !found) {
+        auto search = [&](SceneObject* root) -> SceneObject* {
+            std::vector<SceneObject*> stack{root};
+            while (!stack.empty()) {
                 SceneObject* o = stack.back();
                 stack.pop_back();
-                if (o->tag() == tag) found = o;
+                if (o->tag() == tag && !o->destroyed()) return o;
                 for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
             }
-            if (found) return found;
-        }
+            return nullptr;
+        };
+        for (SceneObject* r : roots_)
+            if (SceneObject* found = search(r)) return found;
         // Run-long objects kept from earlier scenes.
-        for (const auto& r : engine_.roots()) {
-            if (!engine_.isPersistent(*r) || r->destroyed()) continue;
-            if (r->tag() == tag) return r.get();
-        }
-        return engine_.findWithTag(tag);
+        for (const auto& r : engine_.roots())
+            if (engine_.isPersistent(*r))
+                if (SceneObject* found = search(r.get())) return found;
+        // A template made during play may point into the scene it joins; a scene being
+        // loaded never points into the one it replaces.
+        return loadingScene_ ? nullptr : engine_.findWithTag(tag);
     }
     std::size_t start = 0;
     SceneObject* current = base;
@@ -110,6 +119,7 @@ std::string LoadContext::substitute(const std::string& text) const {
 
 LoadResult ContentLoader::loadScene(const nlohmann::json& scene, const std::string& file) {
     LoadContext ctx(engine_, file);
+    ctx.loadingScene_ = true;
     LoadResult result;
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
         ctx.fail("expected { \"objects\": [ ... ] }");
@@ -207,6 +217,7 @@ std::unique_ptr<SceneObject> ContentLoader::buildObject(const nlohmann::json& en
             }
         }
         inner.roots_ = ctx.roots_;
+        inner.loadingScene_ = ctx.loadingScene_;
         buildInto(*object, t->root, inner, depth);
         for (const auto& e : inner.errors_) ctx.errors_.push_back(e);
         for (auto& d : inner.deferred_) ctx.deferred_.push_back(std::move(d));
@@ -345,7 +356,9 @@ void ContentLoader::readComponent(SceneObject& object, const nlohmann::json& ent
         }
         const FieldInfo* field = info->findField(key);
         if (!field) return ctx.fail("unknown field of " + type);
+        ctx.beginField(component, key);
         field->load(*component, value, ctx);
+        ctx.beginField(nullptr, {});
         if (ctx.failed()) return;
     }
 }

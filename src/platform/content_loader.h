@@ -52,6 +52,9 @@ public:
 
     // Runs `resolve` once the whole tree is built; it returns an error text or "".
     void defer(std::function<std::string(const LoadContext&)> resolve);
+    // The component field being read: a field read again (a scene entry configuring a
+    // template's component further) replaces the references its earlier value queued.
+    void beginField(const void* component, const std::string& field);
     SceneObject* findObject(const std::string& path, SceneObject* base) const;
     SceneObject* referenceBase() const { return base_; }
 
@@ -65,6 +68,8 @@ private:
     std::vector<std::string> path_;
     std::vector<std::string> errors_;
     struct Deferred {
+        const void* component;
+        std::string field;
         std::string file;
         std::string path;
         std::function<std::string(const LoadContext&)> resolve;
@@ -73,6 +78,9 @@ private:
     std::vector<SceneObject*> roots_;
     SceneObject* base_ = nullptr;
     std::map<std::string, std::string> params_;
+    const void* fieldComponent_ = nullptr;
+    std::string fieldName_;
+    bool loadingScene_ = false;  // "@Tag" then never reaches the scene being replaced
 };
 
 class PathScope {

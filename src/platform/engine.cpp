@@ -24,7 +24,10 @@ Engine::Engine(EngineServices services)
 }
 
 Engine::~Engine() {
-    for (auto& root : roots_) destroy(*root);
+    // Copied first: a destroy step may create objects.
+    std::vector<SceneObject*> roots;
+    for (auto& root : roots_) roots.push_back(root.get());
+    for (SceneObject* root : roots) destroy(*root);
     roots_.clear();
     pendingDestroy_.clear();
     registry_.resetRun();
@@ -109,6 +112,7 @@ void Engine::awaken(SceneObject& object) {
 }
 
 void Engine::refreshActivation(SceneObject& object) {
+    cameraValid_ = false;
     for (std::size_t i = 0; i < object.components_.size(); ++i) refreshComponent(*object.components_[i]);
     std::vector<SceneObject*> children;
     for (auto& ch : object.children_) children.push_back(ch.get());
@@ -117,6 +121,7 @@ void Engine::refreshActivation(SceneObject& object) {
 
 void Engine::refreshComponent(Component& c) {
     if (!c.awoken_) return;
+    cameraValid_ = false;
     const bool live = !c.object_->destroyed_ && c.isActiveAndEnabled();
     if (live == c.wasLive_) return;
     c.wasLive_ = live;
@@ -129,24 +134,41 @@ void Engine::destroy(SceneObject& object) {
     std::vector<SceneObject*> subtree{&object};
     for (std::size_t i = 0; i < subtree.size(); ++i)
         for (auto& ch : subtree[i]->children_) subtree.push_back(ch.get());
+    // Index loops and flags: a disable or destroy step may add components or destroy
+    // objects of the same subtree.
     for (SceneObject* o : subtree) {
-        for (auto& c : o->components_) {
-            if (c->wasLive_) {
-                c->wasLive_ = false;
-                c->onDisable();
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.wasLive_) {
+                c.wasLive_ = false;
+                c.onDisable();
             }
         }
         o->destroyed_ = true;
     }
     cameraValid_ = false;
     for (SceneObject* o : subtree) {
-        for (auto& c : o->components_)
-            if (c->awoken_) c->onDestroy();
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (!c.awoken_ || c.destroyNotified_) continue;
+            c.destroyNotified_ = true;
+            c.onDestroy();
+        }
         sequencer_.forget(*o);
         tweens_.cancelAll(*o);
         ui_.forget(*o);
     }
+    dropBindingsToDestroyed();
     pendingDestroy_.push_back(&object);
+}
+
+// Buttons elsewhere must not keep calling into what is about to be freed.
+void Engine::dropBindingsToDestroyed() {
+    forEachObject([](SceneObject& o) {
+        if (o.destroyed_) return;
+        if (auto* button = o.get<Button>())
+            std::erase_if(button->onClick, [](const Binding& b) { return b.component && b.component->object().destroyed(); });
+    });
 }
 
 void Engine::dontDestroyOnLoad(SceneObject& object) {

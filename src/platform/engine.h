@@ -139,13 +139,11 @@ private:
     void adopt(std::vector<std::unique_ptr<SceneObject>> newRoots);
     void awaken(SceneObject& object);
     void routeOverlayPress();
-    void runStarts();
-    void runUpdates();
     void advanceAnimations();
     void freeDestroyed();
     void unloadScene();
-    void destroyNow(SceneObject& object);
     void collectLive(SceneObject& object, std::vector<Component*>& out) const;
+    void dropBindingsToDestroyed();
     bool buildScene(std::string_view name);
 
     Registry& registry_;

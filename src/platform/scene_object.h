@@ -1,6 +1,7 @@
 // An entity of the scene tree: name, tag, layer, active flag, transform, UI rect,
 // components and ordered children. Objects are owned by their parent (roots by the
-// engine) and are only ever freed at the end of a frame.
+// engine); a destroyed object leaves every engine system at once and is freed at the
+// end of the frame (or when a scene is replaced outside a frame, at start-up and in tests).
 #pragma once
 
 #include <cmath>

@@ -19,9 +19,14 @@ Sequencer::~Sequencer() {
 RoutineId Sequencer::start(Component& owner, Routine routine) {
     auto handle = routine.release();
     if (!handle) return 0;
+    if (owner.object().destroyed()) {  // its object is on its way out: nothing may run for it
+        handle.destroy();
+        return 0;
+    }
     Running r{nextId_++, &owner.object(), handle, engine_.time(), 0};
-    // Runs at once up to its first wait, like any other step of the caller.
-    if (!advance(r)) {
+    // Runs at once up to its first wait, like any other step of the caller; a first step
+    // that destroys its own object ends the routine there.
+    if (!advance(r) || owner.object().destroyed()) {
         handle.destroy();
         return r.id;
     }
@@ -53,6 +58,7 @@ bool Sequencer::running(RoutineId id) const {
 }
 
 void Sequencer::invoke(Component& owner, const OperationInfo& operation, float seconds) {
+    if (owner.object().destroyed()) return;
     invokes_.push_back({&owner, &operation, engine_.time() + std::max(0.0f, seconds), engine_.frameCount() + 1});
 }
 

@@ -25,6 +25,7 @@ std::function<void()> callOperation(Component* component, std::string_view opera
 }  // namespace
 
 Tween& Tween::onUpdate(Component* component, std::string_view operation) {
+    if (component) callbackOwner_ = &component->object();
     auto value = std::make_shared<float>(0.0f);
     auto call = callOperation(component, operation, value.get());
     if (call)
@@ -36,6 +37,7 @@ Tween& Tween::onUpdate(Component* component, std::string_view operation) {
 }
 
 Tween& Tween::onComplete(Component* component, std::string_view operation) {
+    if (component) callbackOwner_ = &component->object();
     auto call = callOperation(component, operation, nullptr);
     if (call) onComplete_ = std::move(call);
     return *this;
@@ -143,43 +145,43 @@ Tween& Tweens::value(SceneObject& owner, float from, float to, float seconds) {
     return t;
 }
 
+void Tweens::forEach(const std::function<void(Tween&)>& fn) const {
+    for (const auto* list : {&tweens_, &added_})
+        for (const auto& t : *list) fn(*t);
+}
+
 void Tweens::cancelAll(const SceneObject& target) {
-    for (auto& t : tweens_)
-        if (t->target_ == &target) t->dead_ = true;
-    for (auto& t : added_)
-        if (t->target_ == &target) t->dead_ = true;
+    forEach([&](Tween& t) {
+        if (t.target_ == &target || t.callbackOwner_ == &target) t.dead_ = true;
+    });
 }
 
 void Tweens::pause(const SceneObject& target, bool paused) {
-    for (auto& t : tweens_)
-        if (t->target_ == &target) t->paused_ = paused;
-    for (auto& t : added_)
-        if (t->target_ == &target) t->paused_ = paused;
+    forEach([&](Tween& t) {
+        if (t.target_ == &target) t.paused_ = paused;
+    });
 }
 
 bool Tweens::isTweening(const SceneObject& target) const {
-    for (const auto& t : tweens_)
-        if (t->target_ == &target && !t->dead_) return true;
-    for (const auto& t : added_)
-        if (t->target_ == &target && !t->dead_) return true;
-    return false;
+    bool found = false;
+    forEach([&](Tween& t) { found = found || (t.target_ == &target && !t.dead_); });
+    return found;
 }
 
 bool Tweens::isPulsing(const SceneObject& target) const {
-    for (const auto* list : {&tweens_, &added_})
-        for (const auto& t : *list)
-            if (t->target_ == &target && !t->dead_ && t->pingPong_ && t->kind_ == TweenKind::Scale) return true;
-    return false;
+    bool found = false;
+    forEach([&](Tween& t) { found = found || (t.target_ == &target && !t.dead_ && t.pingPong_ && t.kind_ == TweenKind::Scale); });
+    return found;
 }
 
 std::size_t Tweens::count() const {
     std::size_t n = 0;
-    for (const auto& t : tweens_) n += !t->dead_;
-    for (const auto& t : added_) n += !t->dead_;
+    forEach([&](Tween& t) { n += !t.dead_; });
     return n;
 }
 
 void Tweens::update(double dt) {
+    if (dt <= 0) return;  // time stands still: not even a zero-length tween completes
     updating_ = true;
     const auto frame = engine_.frameCount();
     for (std::size_t i = 0; i < tweens_.size(); ++i) {

@@ -45,6 +45,7 @@ private:
 
     TweenKind kind_ = TweenKind::Value;
     SceneObject* target_ = nullptr;
+    SceneObject* callbackOwner_ = nullptr;  // the object of a named-operation callback
     Vec3 from_, to_;
     float fromValue_ = 0, toValue_ = 1;
     float duration_ = 1, delay_ = 0;
@@ -69,6 +70,7 @@ public:
     Tween& moveAnchored(SceneObject& target, int axis, float to, float seconds);  // axis 0 x, 1 y, 2 z
     Tween& value(SceneObject& owner, float from, float to, float seconds);
 
+    // Ends every tween of the object, and every tween whose named callback is on it.
     void cancelAll(const SceneObject& target);
     void pause(const SceneObject& target, bool paused);
     bool isTweening(const SceneObject& target) const;
@@ -81,6 +83,7 @@ public:
 
 private:
     Tween& add(TweenKind kind, SceneObject& target, float seconds);
+    void forEach(const std::function<void(Tween&)>& fn) const;
     Engine& engine_;
     std::vector<std::unique_ptr<Tween>> tweens_;
     std::vector<std::unique_ptr<Tween>> added_;  // tweens created while updating

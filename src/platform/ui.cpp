@@ -9,10 +9,10 @@
 namespace pf {
 
 void Button::click() {
-    // Copied: an operation may change the bindings (a scene load replaces everything).
+    // Copied: an operation may destroy objects, which drops bindings from this list.
     const std::vector<Binding> bindings = onClick;
     for (const Binding& b : bindings)
-        if (b.component && b.operation) b.operation->call(*b.component, b.arg);
+        if (b.component && b.operation && !b.component->object().destroyed()) b.operation->call(*b.component, b.arg);
 }
 
 void FieldCodec<Binding>::read(const nlohmann::json& j, Binding& out, LoadContext& ctx) {

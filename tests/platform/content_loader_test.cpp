@@ -123,6 +123,28 @@ TEST(ContentLoader, ReferencesResolveByPathTagAndInsideTemplatesWithParameters) 
     EXPECT_EQ(reader->picture->sprite->name, "dot");
 }
 
+TEST(ContentLoader, ASceneEntryCanSetAListOfATemplatesComponentAgain) {
+    SceneFixture f(registerWired);
+    f.writeTemplate("Holder", R"({"name": "H", "components": [{"type": "Wired", "crowd": ["."]}]})");
+    f.writeScene("Override", R"({"objects": [{"name": "A"}, {"name": "B"},
+        {"template": "Holder", "name": "H", "components": [{"type": "Wired", "crowd": ["A", "B", "A", "B", "A"]}]}]})");
+    ASSERT_TRUE(f.start("Override")) << f.engine().lastLoadError();
+    const auto& crowd = f.find("H")->get<Wired>()->crowd;
+    ASSERT_EQ(crowd.size(), 5u);
+    EXPECT_EQ(crowd[0], f.find("A"));
+    EXPECT_EQ(crowd[4], f.find("A"));
+}
+
+TEST(ContentLoader, ATagReferenceNeverReachesTheSceneBeingReplaced) {
+    SceneFixture f(registerWired);
+    f.writeScene("Old", R"({"objects": [{"name": "Boss", "tag": "Manager"}]})");
+    f.writeScene("New", R"({"objects": [{"name": "W", "components": [{"type": "Wired", "friend": "@Manager"}]}]})");
+    ASSERT_TRUE(f.start("Old"));
+    EXPECT_FALSE(f.engine().loadSceneNow("New"));
+    EXPECT_NE(f.engine().lastLoadError().find("/objects/0/components/0/friend: no object at path \"@Manager\""), std::string::npos);
+    EXPECT_EQ(f.engine().sceneName(), "Old");
+}
+
 TEST(ContentLoader, ABrokenTemplateInstantiatedAtRunTimeIsLoggedAndNothingIsCreated) {
     SceneFixture f(registerWired);
     f.writeTemplate("Broken", R"({"name": "B", "components": [{"type": "Wired", "friend": "Missing"}]})");

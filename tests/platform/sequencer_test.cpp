@@ -13,6 +13,11 @@ using testing::SceneFixture;
 // A component whose routines and operations the tests drive.
 class Probe : public Component {
 public:
+    Routine destroysItself() {
+        engine().destroy(object());
+        co_await wait(0.1f);
+        record(99);
+    }
     std::vector<std::pair<int, std::uint64_t>> steps;  // (step, frame it ran in)
     int pings = 0;
     void Ping() { ++pings; }
@@ -88,6 +93,15 @@ TEST(Sequences, EndWhenStoppedOrWhenTheirObjectIsDestroyed) {
     rig.fixture.run().frames(30);
     EXPECT_EQ(rig.fixture.engine().sequences().runningRoutines(), 0u);
     EXPECT_EQ(rig.fixture.engine().sequences().pendingInvokes(), 0u);
+}
+
+TEST(Sequences, ARoutineWhoseFirstStepDestroysItsObjectNeverRunsAgain) {
+    Rig rig;
+    rig.probe->startRoutine(rig.probe->destroysItself());
+    rig.probe->invoke("Ping", 0.1f);  // asked for after the destroy: ignored
+    EXPECT_EQ(rig.fixture.engine().sequences().runningRoutines(), 0u);
+    EXPECT_EQ(rig.fixture.engine().sequences().pendingInvokes(), 0u);
+    rig.fixture.run().frames(30);  // the object is freed; nothing may touch it (sanitizers)
 }
 
 TEST(DelayedCalls, CallTheOperationByNameOnceAfterItsTime) {

@@ -99,6 +99,38 @@ TEST(Tweens, ACallbackMayCancelAndStartTweens) {
     EXPECT_EQ(o.localScale(), (Vec3{2, 2, 2}));
 }
 
+class Listener : public Component {
+public:
+    int hits = 0;
+    void Hit() { ++hits; }
+};
+
+TEST(Tweens, ANamedCallbackEndsWithTheObjectOfItsComponent) {
+    SceneFixture f([](Registry& r) { r.component<Listener>("Listener").op("Hit", &Listener::Hit); });
+    f.writeScene("Two", R"({"objects": [{"name": "Mover"}, {"name": "Ear", "components": [{"type": "Listener"}]}]})");
+    ASSERT_TRUE(f.start("Two"));
+    SceneObject& mover = *f.find("Mover");
+    f.engine().tweens().value(mover, 0, 1, 0.2f).onComplete(f.find("Ear")->get<Listener>(), "Hit");
+    f.engine().destroy(*f.find("Ear"));
+    f.run().frames(30);  // the listener is freed: the tween must not call it (sanitizers)
+    EXPECT_EQ(f.engine().tweens().count(), 0u);
+}
+
+TEST(Tweens, NothingCompletesWhileTimeStandsStill) {
+    SceneFixture f;
+    SceneObject& o = f.engine().createObject("Instant");
+    int completions = 0;
+    f.engine().setTimeScale(0);
+    f.engine().tweens().scale(o, {3, 3, 3}, 0).onComplete([&] { ++completions; });
+    f.run().frames(10);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(o.localScale(), Vec3::one());
+    f.engine().setTimeScale(1);
+    f.run().frame();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(o.localScale(), (Vec3{3, 3, 3}));
+}
+
 TEST(Tweens, PauseHoldsOnlyThatObject) {
     SceneFixture f;
     SceneObject& a = f.engine().createObject("A");

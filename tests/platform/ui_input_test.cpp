@@ -113,6 +113,35 @@ TEST_F(UiTest, AModalOverlayTakesThePressAwayFromTheGame) {
 namespace pf {
 namespace {
 
+TEST(UiHits, AButtonWhoseTargetWasDestroyedDoesNothing) {
+    testing::SceneFixture f(registerCounter);
+    f.writeScene("Gone", R"({"objects": [
+      {"name": "Main Camera", "components": [{"type": "Camera"}]},
+      {"name": "Counter", "components": [{"type": "ClickCounter"}]},
+      {"name": "Canvas", "ui": {}, "components": [{"type": "Canvas", "screen": true}], "children": [
+        {"name": "B", "ui": {"size": [2, 2]}, "components": [{"type": "Image"},
+          {"type": "Button", "onClick": [{"target": "Counter", "call": "Clicked", "arg": "x"}]}]}]}]})");
+    ASSERT_TRUE(f.start("Gone"));
+    f.engine().destroy(*f.find("Counter"));
+    f.run().frame();
+    f.run().tap(f.run().screenPointOf(*f.find("B")));  // would call into freed memory (sanitizers)
+    EXPECT_TRUE(f.find("B")->get<Button>()->onClick.empty());
+}
+
+TEST(UiHits, TheMainCameraFollowsActivation) {
+    testing::SceneFixture f;
+    f.writeScene("Cams", R"({"objects": [
+      {"name": "First", "components": [{"type": "Camera", "orthoSize": 5}]},
+      {"name": "Second", "components": [{"type": "Camera", "orthoSize": 8}]}]})");
+    ASSERT_TRUE(f.start("Cams"));
+    EXPECT_EQ(f.engine().mainCamera(), f.find("First")->get<Camera>());
+    f.find("First")->setActive(false);
+    EXPECT_EQ(f.engine().mainCamera(), f.find("Second")->get<Camera>());
+    f.find("First")->setActive(true);
+    f.find("First")->get<Camera>()->setEnabled(false);
+    EXPECT_EQ(f.engine().mainCamera(), f.find("Second")->get<Camera>());
+}
+
 TEST(UiHits, AnImageScaledToZeroCatchesNoPress) {
     testing::SceneFixture f;
     f.writeScene("Zero", R"({"objects": [

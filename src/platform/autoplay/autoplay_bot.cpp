@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/camera.h"
@@ -93,9 +94,22 @@ void AutoplayBot::moveTowards(Vec2 goal, float maxStep) {
     pointer_ = len <= maxStep ? goal : pointer_ + d * (maxStep / len);
 }
 
+// What the bot remembers from earlier frames may have been destroyed since: keep only
+// what is still in the scene.
+void AutoplayBot::forgetVanished(Engine& engine) {
+    std::unordered_set<const SceneObject*> alive;
+    engine.forEachObject([&](SceneObject& o) {
+        if (!o.destroyed()) alive.insert(&o);
+    });
+    if (picked_ && !alive.count(picked_)) picked_ = nullptr;
+    if (target_ && !alive.count(target_)) target_ = nullptr;
+    std::erase_if(recentlyTried_, [&](const auto& entry) { return !alive.count(entry.first); });
+}
+
 void AutoplayBot::fill(InputState& in, Engine& engine) {
     ++frame_;
     ++phaseFrames_;
+    forgetVanished(engine);
     in.pointerWentDown = in.pointerWentUp = false;
     if (!engine.mainCamera()) {
         in.pointerHeld = false;
@@ -217,6 +231,10 @@ SceneObject* AutoplayBot::chooseTarget(Engine& engine) const {
 
 // Holding something: take it to what pulses and rub over it until it is done.
 void AutoplayBot::drag(InputState& in, Engine& engine) {
+    if (!picked_) {  // what was held has gone
+        release(in);
+        return;
+    }
     const float ppu = camera(engine).pixelsPerUnit();
     const bool gone = picked_->destroyed() || !picked_->activeInHierarchy() || !visible(*picked_);
     const Vec2 held = gone ? pointer_ : screenOf(engine, *picked_);

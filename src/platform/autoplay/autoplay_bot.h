@@ -28,6 +28,7 @@ public:
 private:
     enum class Phase { Idle, Probing, Dragging, Cooldown };
 
+    void forgetVanished(Engine& engine);
     void idle(InputState& in, Engine& engine);
     void probe(InputState& in, Engine& engine);
     void drag(InputState& in, Engine& engine);

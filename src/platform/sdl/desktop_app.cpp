@@ -278,7 +278,7 @@ bool DesktopApp::Impl::frame() {
     const Uint64 now = SDL_GetPerformanceCounter();
     double dt = fps ? 1.0 / *fps : static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter = now;
-    if (dt > kLongestFrame) dt = kLongestFrame;
+    if (!fps && dt > kLongestFrame) dt = kLongestFrame;  // a fixed rate is exact, however slow
     const double time = fps ? static_cast<double>(frames) / *fps : elapsed;
 
     updateScreenSize();
