@@ -3,14 +3,24 @@
 namespace pf {
 
 void PointerTimeline::down(Vec2 position) {
+    if (wentUp_) {
+        pendingDown_ = true;
+        pendingUp_ = false;
+        pendingPosition_ = position;
+        return;
+    }
     position_ = position;
     held_ = true;
     wentDown_ = true;
 }
 
-void PointerTimeline::move(Vec2 position) { position_ = position; }
+void PointerTimeline::move(Vec2 position) { (pendingDown_ ? pendingPosition_ : position_) = position; }
 
 void PointerTimeline::up() {
+    if (pendingDown_) {
+        pendingUp_ = true;
+        return;
+    }
     if (!held_) return;
     held_ = false;
     wentUp_ = true;
@@ -28,6 +38,13 @@ void PointerTimeline::fill(InputState& state) {
     state.pointerPosition = position_;
     state.backHeld = backHeld_ || backTapped_;
     wentDown_ = wentUp_ = backTapped_ = false;
+    if (pendingDown_) {
+        position_ = pendingPosition_;
+        wentDown_ = true;
+        held_ = !pendingUp_;
+        wentUp_ = pendingUp_;
+        pendingDown_ = pendingUp_ = false;
+    }
 }
 
 }  // namespace pf

@@ -1,7 +1,9 @@
 // Turns pointer and back-key edges (down, move, up, back down/up) into the state
 // of one frame. Edges that arrive between two frames all count for the next one:
 // a press and release inside one frame still reach the game as a press and a
-// release, and a back key tapped inside one frame is held for that frame.
+// release, and a back key tapped inside one frame is held for that frame. A new
+// press that comes after a release in the same frame waits for the next frame, so
+// the game always sees the release of one touch before the press of the next.
 #pragma once
 
 #include "platform/input.h"
@@ -27,6 +29,8 @@ private:
     bool wentDown_ = false, wentUp_ = false;
     bool backHeld_ = false;
     bool backTapped_ = false;  // pressed since the last frame, maybe already released
+    bool pendingDown_ = false, pendingUp_ = false;  // the next touch, for the next frame
+    Vec2 pendingPosition_;
 };
 
 }  // namespace pf

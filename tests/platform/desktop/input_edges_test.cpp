@@ -37,6 +37,25 @@ TEST(PointerTimeline, EdgesBetweenTwoFramesAllReachTheNextFrame) {
     EXPECT_FALSE(s.pointerWentUp);
 }
 
+TEST(PointerTimeline, ANewTouchAfterAReleaseInOneFrameWaitsForTheNextFrame) {
+    PointerTimeline t;
+    InputState s;
+    t.down({10, 10});
+    t.fill(s);
+    t.up();
+    t.down({300, 200});  // a quick second tap before the frame came
+    t.move({310, 200});
+    t.fill(s);
+    EXPECT_TRUE(s.pointerWentUp);
+    EXPECT_FALSE(s.pointerWentDown);
+    EXPECT_FALSE(s.pointerHeld);
+    EXPECT_EQ(s.pointerPosition, (Vec2{10, 10}));  // the first touch ends where it was
+    t.fill(s);
+    EXPECT_TRUE(s.pointerWentDown);
+    EXPECT_TRUE(s.pointerHeld);
+    EXPECT_EQ(s.pointerPosition, (Vec2{310, 200}));
+}
+
 TEST(ScreenFit, KeepsThePlayAreaBetween4by3And20by9) {
     struct Case {
         int w, h;
