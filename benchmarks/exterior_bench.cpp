@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "levels/exterior/exterior_manager.h"
-#include "levels/exterior/tool_effects.h"
-#include "levels/exterior/web_distance.h"
+#include "framework/tool_effects.h"
+#include "framework/web_distance.h"
 #include "platform/camera.h"
 #include "platform/particles.h"
 #include "platform/settings_store.h"

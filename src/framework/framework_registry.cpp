@@ -1,12 +1,19 @@
+#include "framework/framework_registry.h"
+#include "framework/web_distance.h"
+#include "platform/field_codec.h"
 #include "platform/registry.h"
 
 namespace ft {
 
-// The framework has no component of its own: every level manager and tool controller
-// registers the frame's and the drag's fields and operations on its own entry
+// The components the framework owns itself. Level managers and tool controllers register
+// the frame's and the drag's fields and operations on their own entries
 // (LevelManager::describeFrame, ToolController::describeTool, PlacerController::describePlacer).
 void registerFrameworkComponents(pf::Registry& registry) {
-    (void)registry;
+    // The rub progress of a rubbable target, shared by every rub tool of every level.
+    registry.component<WebDistance>("WebDistance")
+        .field("currentDist", &WebDistance::currentDist)
+        .field("requiredDist", &WebDistance::requiredDist)
+        .field("LastPos", &WebDistance::LastPos);
 }
 
 }  // namespace ft

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "levels/exterior/rub_tool.h"
-#include "levels/exterior/tool_effects.h"
+#include "framework/rub_tool.h"
+#include "framework/tool_effects.h"
 #include "platform/scene_object.h"
 #include "platform/tween.h"
 

@@ -1,7 +1,7 @@
 #include "levels/exterior/exterior_manager.h"
 
 #include "framework/level_configs.h"
-#include "levels/exterior/tool_effects.h"
+#include "framework/tool_effects.h"
 #include "platform/engine.h"
 #include "platform/settings_store.h"
 #include "platform/sprite_renderer.h"

@@ -3,7 +3,6 @@
 #include "levels/exterior/exterior_garbage_controller.h"
 #include "levels/exterior/exterior_manager.h"
 #include "levels/exterior/exterior_rub_tools.h"
-#include "levels/exterior/web_distance.h"
 #include "platform/registry.h"
 
 namespace ft {
@@ -50,10 +49,6 @@ void registerRubTool(pf::Registry& registry, const char* name) {
 // Every component of this part of the game, by the type names content uses.
 void registerExteriorComponents(pf::Registry& registry) {
     registerManager(registry);
-    registry.component<WebDistance>("WebDistance")
-        .field("currentDist", &WebDistance::currentDist)
-        .field("requiredDist", &WebDistance::requiredDist)
-        .field("LastPos", &WebDistance::LastPos);
     auto garbage = registry.component<ExteriorGarbageController>("ExteriorGarbageController");
     PlacerController::describePlacer(garbage);
     registerRubTool<FloorDirtCleaner>(registry, "FloorDirtCleaner");

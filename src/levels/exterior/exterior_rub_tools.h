@@ -3,7 +3,7 @@
 // when a target is finished, when its task is complete and when the contact is lost.
 #pragma once
 
-#include "levels/exterior/rub_tool.h"
+#include "framework/rub_tool.h"
 
 namespace ft {
 

@@ -1,6 +1,6 @@
 #include "levels/exterior/exterior_manager.h"
 #include "levels/exterior/exterior_rub_tools.h"
-#include "levels/exterior/tool_effects.h"
+#include "framework/tool_effects.h"
 
 namespace ft {
 

@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "levels/exterior/exterior_manager.h"
-#include "levels/exterior/rub_tool.h"
-#include "levels/exterior/web_distance.h"
+#include "framework/rub_tool.h"
+#include "framework/web_distance.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/settings_store.h"

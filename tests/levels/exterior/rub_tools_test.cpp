@@ -7,7 +7,7 @@
 
 #include "exterior_run.h"
 #include "platform/animation.h"
-#include "levels/exterior/tool_effects.h"
+#include "framework/tool_effects.h"
 #include "platform/physics.h"
 
 namespace ft::testing {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "exterior_run.h"
-#include "levels/exterior/exterior_registry.h"
+#include "framework/framework_registry.h"
 #include "platform/physics.h"
 #include "support/scene_fixture.h"
 
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Exterior, RubEffort,
                          [](const auto& c) { return std::to_string(c.param.width) + "x" + std::to_string(c.param.height); });
 
 TEST(ExteriorRubDistance, ATargetThatNeedsNoTravelIsRefusedWithAClearError) {
-    pf::testing::SceneFixture f(registerExteriorComponents);
+    pf::testing::SceneFixture f(registerFrameworkComponents);
     f.writeScene("Targets", R"({"objects": [
       {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
       {"name": "Zero", "layer": 8, "components": [{"type": "BoxCollider"}, {"type": "WebDistance", "requiredDist": 0}]},

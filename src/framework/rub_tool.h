@@ -1,5 +1,5 @@
-// The rub-to-clean tools of both cleaning levels (floor scrubber, wiper, soap gun,
-// sponge, towel, spray, cobweb brush) share one frame step, told here once:
+// The rub tools of every level (the cleaning tools: floor scrubber, wiper, soap gun,
+// sponge, towel, spray, cobweb brush; the cooking spoons) share one frame step, told here once:
 //
 //   1. nothing unless the tool is switched on and dragged;
 //   2. cast the ray from the tool's working point against its layer;

@@ -1,8 +1,8 @@
-#include "levels/exterior/rub_tool.h"
+#include "framework/rub_tool.h"
 
 #include "framework/level_manager.h"
-#include "levels/exterior/tool_effects.h"
-#include "levels/exterior/web_distance.h"
+#include "framework/tool_effects.h"
+#include "framework/web_distance.h"
 #include "platform/engine.h"
 
 namespace ft {

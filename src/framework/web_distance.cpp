@@ -1,4 +1,4 @@
-#include "levels/exterior/web_distance.h"
+#include "framework/web_distance.h"
 
 #include <cstdio>
 #include <string>

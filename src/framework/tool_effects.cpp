@@ -1,4 +1,4 @@
-#include "levels/exterior/tool_effects.h"
+#include "framework/tool_effects.h"
 
 #include "platform/animation.h"
 #include "platform/particles.h"
