@@ -14,6 +14,8 @@ std::shared_ptr<pf::RewardedAd> MobAdsNetwork::rewardedAd;
 
 namespace {
 constexpr const char* kStoreUrlPrefix = "market://details?id=";
+// The players are children, whatever a grown-up answered about personalised ads.
+const pf::AdAudience kChildAudience{.childDirected = true, .underAgeOfConsent = true, .maxContentRating = "G"};
 }  // namespace
 
 // ---- Lifecycle ----
@@ -35,6 +37,12 @@ void MobAdsNetwork::start() {
         engine().log().info("Package Name IS :" + PackageName);
 }
 
+void MobAdsNetwork::update() {
+    const float seconds = engine().deltaTime();
+    if (interstitialRetry_.due(seconds)) LoadInterstitial();
+    if (rewardedRetry_.due(seconds)) CreateAndLoadRewardedAd();
+}
+
 void MobAdsNetwork::onDestroy() {
     if (instance != this) return;
     if (bannerView) bannerView->destroy();
@@ -51,19 +59,22 @@ pf::AdService* MobAdsNetwork::service() const { return engine().service<pf::AdSe
 // ---- Initialisation and requests ----
 
 void MobAdsNetwork::InitializeAds() {
-    if (initialized) return;
+    // Done, or under way: the running initialisation loads every format when it completes.
+    if (initialized || initializing_) return;
     pf::AdService* ads = service();
     if (!ads) return;
+    initializing_ = true;
     ads->setMediationConsent(engine().settings().getInt(keys::kConsentSet) == 1);
-    // `initialized` is only set on completion, so a call before then starts another
-    // initialisation. The completion finds the wrapper through `instance`, which is
-    // cleared if the wrapper is gone by then.
+    ads->setRequestConfiguration(kChildAudience);
+    // The completion finds the wrapper through `instance`, which is cleared if the
+    // wrapper is gone by then.
     ads->initialize([] {
         if (instance) instance->onInitializationComplete();
     });
 }
 
 void MobAdsNetwork::onInitializationComplete() {
+    initializing_ = false;
     initialized = true;
     if (intersitialUsed) LoadInterstitial(0);
     if (bannerUsed) loadBanner();
@@ -75,6 +86,7 @@ void MobAdsNetwork::onInitializationComplete() {
 pf::AdRequest MobAdsNetwork::CreateAdRequest() const {
     pf::AdRequest::Builder request;
     request.addKeyword("game");
+    request.setAudience(kChildAudience);
     // No yes from the player (declined, or not asked yet): non-personalised ads only.
     if (engine().settings().getInt(keys::kConsentSet) != 1) request.addExtra("npa", "1");
     return request.build();
@@ -110,6 +122,7 @@ void MobAdsNetwork::LoadInterstitial(int id) {
     if (id < 0 || id >= static_cast<int>(InterstitialIds.size())) return LoadInterstitial();
     pf::AdService* ads = service();
     if (!ads) return;
+    interstitialRetry_.cancel();
     if (interstitial) interstitial->destroy();
     interstitial = ads->createInterstitial(InterstitialIds[id]);
     interstitialTokens_ = {
@@ -146,6 +159,7 @@ void MobAdsNetwork::unsubscribeInterstitial() {
 void MobAdsNetwork::CreateAndLoadRewardedAd() {
     pf::AdService* ads = service();
     if (!ads) return;
+    rewardedRetry_.cancel();
     rewardedAd = ads->createRewarded(RewardedVideoId);
     rewardedTokens_ = {
         rewardedAd->loaded.subscribe(handler(&MobAdsNetwork::HandleRewardedAdLoaded)),
@@ -208,15 +222,16 @@ void MobAdsNetwork::HandleAdLeftApplication(pf::BannerAd&) {
 }
 
 void MobAdsNetwork::HandleInterstitialLoaded(pf::InterstitialAd&) {
+    interstitialRetry_.succeeded();
     engine().log().info("HandleInterstitialLoaded event received");
 }
 
-// The next unit is asked for at once; the ad service delivers its answer in a later
-// frame at the earliest, so a run of failures cycles through the list without spinning.
+// The next unit is asked for once the wait is over (see update), so a phone without
+// network cycles through the list slowly instead of asking on every frame.
 void MobAdsNetwork::HandleInterstitialFailedToLoad(pf::InterstitialAd&, const std::string& message) {
     engine().log().info("HandleInterstitialFailedToLoad event received with message: " + message);
     unsubscribeInterstitial();
-    LoadInterstitial();
+    interstitialRetry_.failed();
 }
 
 void MobAdsNetwork::HandleInterstitialOpened(pf::InterstitialAd&) {
@@ -233,11 +248,14 @@ void MobAdsNetwork::HandleInterstitialLeftApplication(pf::InterstitialAd&) {
     engine().log().info("HandleInterstitialLeftApplication event received");
 }
 
-void MobAdsNetwork::HandleRewardedAdLoaded(pf::RewardedAd&) { engine().log().info("RewardedAdLoaded event received"); }
+void MobAdsNetwork::HandleRewardedAdLoaded(pf::RewardedAd&) {
+    rewardedRetry_.succeeded();
+    engine().log().info("RewardedAdLoaded event received");
+}
 
 void MobAdsNetwork::HandleRewardedAdFailedToLoad(pf::RewardedAd&, const std::string& message) {
     RemoveRewardedEvents();
-    CreateAndLoadRewardedAd();
+    rewardedRetry_.failed();
     engine().log().info("RewardedAdFailedToLoad event received with message: " + message);
 }
 

@@ -1,8 +1,9 @@
 // The game's only access to the ad service: one instance for the whole run, created
 // with the title scene. Initialises the service once consent is known, builds every
 // request with the same consent-dependent settings, keeps one banner, one interstitial
-// (rotating over InterstitialIds) and one rewarded ad, reloads after every close or
-// failure, and reports rewarded outcomes through two callbacks.
+// (rotating over InterstitialIds) and one rewarded ad, reloads at once after a close
+// and after a growing wait after a failure, and reports rewarded outcomes through two
+// callbacks. Every request, and the service itself, is told the players are children.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/retry_backoff.h"
 #include "platform/ads/ad_service.h"
 #include "platform/component.h"
 
@@ -48,6 +50,8 @@ public:
     void awake() override;
     // First frame: reports the configured package name in the log.
     void start() override;
+    // Every frame: counts down the waits before failed loads are tried again.
+    void update() override;
     // The surviving wrapper goes: its ads go with it, so none calls back into it.
     void onDestroy() override;
 
@@ -91,14 +95,15 @@ private:
     void HandleAdClosed(pf::BannerAd& sender);
     void HandleAdLeftApplication(pf::BannerAd& sender);
 
-    // Interstitial events: a failure or a close moves the rotation on.
+    // Interstitial events: a close moves the rotation on at once, a failure after a wait.
     void HandleInterstitialLoaded(pf::InterstitialAd& sender);
     void HandleInterstitialFailedToLoad(pf::InterstitialAd& sender, const std::string& message);
     void HandleInterstitialOpened(pf::InterstitialAd& sender);
     void HandleInterstitialClosed(pf::InterstitialAd& sender);
     void HandleInterstitialLeftApplication(pf::InterstitialAd& sender);
 
-    // Rewarded events: every ending creates and loads the next rewarded ad.
+    // Rewarded events: every ending creates and loads the next rewarded ad (after a
+    // failed load, once the wait is over).
     void HandleRewardedAdLoaded(pf::RewardedAd& sender);
     void HandleRewardedAdFailedToLoad(pf::RewardedAd& sender, const std::string& message);
     void HandleRewardedAdOpening(pf::RewardedAd& sender);
@@ -108,6 +113,9 @@ private:
 
     InterstitialTokens interstitialTokens_;
     RewardedTokens rewardedTokens_;
+    bool initializing_ = false;  // the service's initialisation has started and not completed
+    RetryBackoff interstitialRetry_;
+    RetryBackoff rewardedRetry_;
 };
 
 }  // namespace ft

@@ -281,8 +281,10 @@ void ContentLoader::buildInto(SceneObject& object, const nlohmann::json& entry, 
                 FieldCodec<Vec2>::read(value, rect.sizeDelta, ctx);
             } else if (key == "position") {
                 FieldCodec<Vec3>::read(value, rect.anchoredPosition, ctx);
+            } else if (key == "bannerSafe") {
+                FieldCodec<bool>::read(value, rect.bannerSafe, ctx);
             } else {
-                ctx.fail("unknown field (ui has anchor, anchorMin, anchorMax, size, position)");
+                ctx.fail("unknown field (ui has anchor, anchorMin, anchorMax, size, position, bannerSafe)");
             }
         }
         object.ui_ = std::make_unique<UiRect>(rect);

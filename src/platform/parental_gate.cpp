@@ -16,7 +16,6 @@ const Color kPanel{1, 1, 1, 1};
 const Color kButton{0.85f, 0.9f, 1, 1};
 const Color kClear{0, 0, 0, 0};
 
-
 }  // namespace
 
 ParentalGate::ParentalGate(std::uint32_t seed) : random_(seed) {}
@@ -27,11 +26,16 @@ int ParentalGate::pick(int lowest, int highest) {
     return lowest + static_cast<int>(random_() % static_cast<unsigned>(highest - lowest + 1));
 }
 
-void ParentalGate::ask(std::string url, OpenLink open) {
-    url_ = std::move(url);
-    open_ = std::move(open);
+void ParentalGate::ask(Passed passed) {
+    passed_ = std::move(passed);
     makeQuestion();
     asking_ = true;
+}
+
+void ParentalGate::ask(std::string url, OpenLink open) {
+    ask([url = std::move(url), open = std::move(open)] {
+        if (open) open(url);
+    });
 }
 
 void ParentalGate::makeQuestion() {
@@ -73,10 +77,10 @@ void ParentalGate::press(int pressId) {
     bool isAnswer = choice >= 0 && choice < kChoiceCount;
     if (!isAnswer && pressId != kClosePress) return;  // the backdrop: ignore
     asking_ = false;
-    // Move the link out first: open() may well ask again (a second link).
-    OpenLink open = std::move(open_);
-    std::string url = std::move(url_);
-    if (isAnswer && choices_[choice] == answer_ && open) open(url);
+    // Move it out first: passed() may well ask again (a second link).
+    Passed passed = std::move(passed_);
+    passed_ = nullptr;
+    if (isAnswer && choices_[choice] == answer_ && passed) passed();
 }
 
 }  // namespace pf

@@ -1,5 +1,6 @@
 // The grown-up check in front of every link out of the game (store page,
-// privacy policy, ...). It asks a sum written in words, "What is seven plus
+// privacy policy, ...) and of every answer only a grown-up may give (the ads
+// consent). The platform provides it as a service: engine.service<ParentalGate>(). It asks a sum written in words, "What is seven plus
 // five?", which a young child can neither read nor solve by matching digits,
 // and offers four answers in digits plus a Close button.
 //
@@ -21,12 +22,15 @@ namespace pf {
 
 class ParentalGate : public Overlay {
 public:
+    using Passed = std::function<void()>;
     using OpenLink = std::function<void(const std::string& url)>;
 
     explicit ParentalGate(std::uint32_t seed);
 
-    // Shows the gate; the right answer hides it and calls open(url) once.
-    // Asking again while it is up replaces the link and the question.
+    // Shows the gate; the right answer hides it and calls passed() once.
+    // Asking again while it is up replaces what waits and the question.
+    void ask(Passed passed);
+    // The same for a link: the right answer calls open(url) once.
     void ask(std::string url, OpenLink open);
 
     bool visible() const override { return asking_; }
@@ -44,8 +48,7 @@ private:
 
     std::mt19937 random_;
     bool asking_ = false;
-    std::string url_;
-    OpenLink open_;
+    Passed passed_;
     std::string question_;
     int answer_ = 0;
     std::array<int, kChoiceCount> choices_{};

@@ -1,9 +1,12 @@
 #include "platform/scene_object.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
 
+#include "platform/banner_area.h"
+#include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 
@@ -85,15 +88,32 @@ int SceneObject::siblingIndex() const {
 }
 
 namespace {
-// Where the centre of the parent's anchor box sits, relative to the parent's centre.
+// The part of the parent's rect an element's anchors measure, in the parent's local
+// units around its centre: all of it, or for a banner-safe element the part below
+// the banner's band.
+Rect anchorBox(const SceneObject& o, const SceneObject& parent) {
+    const Vec2 size = parent.rectSize();
+    Rect box{-size.x / 2, -size.y / 2, size.x / 2, size.y / 2};
+    if (!o.uiRect()->bannerSafe) return box;
+    const Camera* camera = o.engine().mainCamera();
+    const Affine toWorld = parent.worldMatrix();
+    if (!camera || !toWorld.invertible()) return box;
+    const Vec2 screen = o.engine().screenSize();
+    const float safeTopWorld = camera->screenToWorld({0, banner::kSafeArea.y1 * screen.y}).y;
+    const float safeTop = toWorld.inverse().apply({toWorld.tx, safeTopWorld, 0}).y;
+    box.y1 = std::clamp(safeTop, box.y0, box.y1);
+    return box;
+}
+
+// Where the centre of the element's anchors sits, relative to the parent's centre.
 Vec3 anchorOffset(const SceneObject& o) {
     const UiRect* r = o.uiRect();
     const SceneObject* p = o.parent();
     if (!r || !p || !p->isUi()) return {};
-    const Vec2 parentSize = p->rectSize();
-    const float ax = (r->anchorMin.x + r->anchorMax.x) / 2 - 0.5f;
-    const float ay = (r->anchorMin.y + r->anchorMax.y) / 2 - 0.5f;
-    return {ax * parentSize.x, ay * parentSize.y, 0};
+    const Rect box = anchorBox(o, *p);
+    const float ax = (r->anchorMin.x + r->anchorMax.x) / 2;
+    const float ay = (r->anchorMin.y + r->anchorMax.y) / 2;
+    return {box.x0 + ax * box.width(), box.y0 + ay * box.height(), 0};
 }
 }  // namespace
 
@@ -125,9 +145,9 @@ Vec2 SceneObject::rectSize() const {
     if (!ui_) return {0, 0};
     Vec2 size = ui_->sizeDelta;
     if (parent_ && parent_->isUi()) {
-        const Vec2 ps = parent_->rectSize();
-        size.x += (ui_->anchorMax.x - ui_->anchorMin.x) * ps.x;
-        size.y += (ui_->anchorMax.y - ui_->anchorMin.y) * ps.y;
+        const Rect box = anchorBox(*this, *parent_);
+        size.x += (ui_->anchorMax.x - ui_->anchorMin.x) * box.width();
+        size.y += (ui_->anchorMax.y - ui_->anchorMin.y) * box.height();
     }
     return size;
 }

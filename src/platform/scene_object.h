@@ -36,6 +36,9 @@ struct UiRect {
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 sizeDelta{1, 1};  // the size, plus whatever the anchors stretch
     Vec3 anchoredPosition;
+    // Anchors measure only the part of the parent's rect below the banner's band
+    // (see banner_area.h): "anchor": [0, 1] then means the safe area's top left.
+    bool bannerSafe = false;
 };
 
 class SceneObject {

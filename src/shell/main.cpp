@@ -29,10 +29,8 @@ void playEntry(pf::SceneObject* element, int entry) {
 }  // namespace
 
 void Main::start() {
-    pf::Settings& settings = engine().settings();
-    settings.setInt(keys::kConsentSet, 1);
-
-    const bool noticeAcknowledged = settings.getInt(keys::kPrivacyPolicyPanelShownOnce) == 1;
+    // Consent is never written here: only a grown-up's answer to the consent question is.
+    const bool noticeAcknowledged = engine().settings().getInt(keys::kPrivacyPolicyPanelShownOnce) == 1;
     if (PrivacyPolicyPanal) PrivacyPolicyPanal->setActive(!noticeAcknowledged);
     if (noticeAcknowledged) startAdvertising();
 

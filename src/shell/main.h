@@ -1,4 +1,4 @@
-// The title scene's controller: prepares the run (consent, privacy notice, screen,
+// The title scene's controller: prepares the run (privacy notice, screen,
 // the persistent loading panel, music) and handles the title buttons.
 #pragma once
 
@@ -26,7 +26,7 @@ public:
     static pf::Image* fillImage;
     static bool isInstentitated;
 
-    // First frame: consent, privacy notice or advertising, screen and input, the
+    // First frame: privacy notice or advertising, screen and input, the
     // title's pulses and routine, the loading panel (once per run) and the music.
     void start() override;
 

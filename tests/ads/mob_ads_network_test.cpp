@@ -79,33 +79,32 @@ TEST_F(MobAdsNetworkTest, OnlyAYesToConsentAllowsPersonalisedRequestsAndChildren
             SCOPED_TRACE(line);
             EXPECT_NE(line.find(" keywords=game "), std::string::npos);
             EXPECT_NE(line.find(c.nonPersonalised ? " extras=npa=1 " : " extras= "), std::string::npos);
-            EXPECT_NE(line.find(" child-directed=1 personalised=0"), std::string::npos);
+            // Children whatever the answer: the game tags every request itself.
+            EXPECT_NE(line.find(" child-directed=1 under-age=1 max-rating=G personalised=0"), std::string::npos);
         }
         EXPECT_EQ(run->ads().mediationConsent(), !c.nonPersonalised);
+        EXPECT_EQ(run->ads().requestConfiguration(), (pf::AdAudience{true, true, "G"}));
     }
 }
 
-TEST_F(MobAdsNetworkTest, EveryInitialisationStartedBeforeCompletionLoadsAgainAndReplacesTheAds) {
+TEST_F(MobAdsNetworkTest, ACallWhileTheInitialisationRunsWaitsForIt) {
     start();
     wrapper->InitializeAds();
-    wrapper->InitializeAds();
+    wrapper->InitializeAds();  // e.g. the title and the consent panel on the same frame
     EXPECT_FALSE(wrapper->initialized);
-    run->frame();  // both completions
+    EXPECT_EQ(run->ads().initializeCalls(), 1);
+    run->frame();
     EXPECT_TRUE(wrapper->initialized);
     EXPECT_EQ(wrapper->interstitialCounter, 0);
     EXPECT_TRUE(run->ads().pauseOnBackground());
-    EXPECT_EQ(interstitialUnits(), (Lines{"unit-0", "unit-0"}));
-    EXPECT_EQ(requestedUnits(run->log(), "banner"), (Lines{"test-banner", "test-banner"}));
-    EXPECT_EQ(requestedUnits(run->log(), "rewarded"), (Lines{"test-rewarded", "test-rewarded"}));
-
-    waitForLoads();  // only the replacing ads report
-    EXPECT_EQ(run->log().count("HandleInterstitialLoaded event received"), 1);
-    EXPECT_EQ(run->log().count("HandleAdLoaded event received"), 1);
-    EXPECT_EQ(run->log().count("RewardedAdLoaded event received"), 1);
+    EXPECT_EQ(interstitialUnits(), Lines{"unit-0"});
+    EXPECT_EQ(requestedUnits(run->log(), "banner"), Lines{"test-banner"});
+    EXPECT_EQ(requestedUnits(run->log(), "rewarded"), Lines{"test-rewarded"});
 
     wrapper->InitializeAds();  // once complete, it is done for the run
     run->frames(2);
-    EXPECT_EQ(adRequests(run->log()).size(), 6u);
+    EXPECT_EQ(run->ads().initializeCalls(), 1);
+    EXPECT_EQ(adRequests(run->log()).size(), 3u);
 }
 
 TEST_F(MobAdsNetworkTest, TheRotationStartsAtUnitZeroAndCyclesThroughTheList) {
@@ -156,23 +155,69 @@ TEST_F(MobAdsNetworkTest, WithoutInterstitialUnitsTheOtherFormatsStillLoad) {
     EXPECT_EQ(requestedUnits(run->log(), "rewarded").size(), 1u);
 }
 
-TEST_F(MobAdsNetworkTest, FailingLoadsRetryOncePerFrameInterstitialsMovingThroughTheList) {
-    options.adConfig.fillRate = 0;
-    options.adConfig.loadLatencySeconds = 0;  // a failure is due at once: the worst case for spinning
-    options.adConfig.failureMessages = {"Out of ads"};
+// Offline, a failure is due at once after every load: the worst case for asking too often.
+TEST_F(MobAdsNetworkTest, FailingLoadsRetryAfterAWaitThatDoublesUpToAMinute) {
+    options.fps = 20;
+    options.online = false;
+    options.adConfig.loadLatencySeconds = 0;
     start();
     initialise();
-    for (int frame = 1; frame <= 5; ++frame) {
+
+    // The game time of every interstitial and rewarded request from here on.
+    std::vector<double> interstitialTimes{0}, rewardedTimes{0};
+    double now = 0;
+    while (now < 200) {
+        const std::size_t interstitials = interstitialUnits().size(), rewarded = requestedUnits(run->log(), "rewarded").size();
         run->frame();
-        EXPECT_EQ(interstitialUnits().size(), 1u + frame);
-        EXPECT_EQ(requestedUnits(run->log(), "rewarded").size(), 1u + frame);
+        now += run->frameTime();
+        if (interstitialUnits().size() > interstitials) interstitialTimes.push_back(now);
+        if (requestedUnits(run->log(), "rewarded").size() > rewarded) rewardedTimes.push_back(now);
     }
-    EXPECT_EQ(interstitialUnits(), (Lines{"unit-0", "unit-1", "unit-2", "unit-0", "unit-1", "unit-2"}));
-    EXPECT_EQ(run->log().count("HandleInterstitialFailedToLoad event received with message: Out of ads"), 5);
-    EXPECT_EQ(run->log().count("RewardedAdFailedToLoad event received with message: Out of ads"), 5);
+    const std::vector<double> waits{1, 2, 4, 8, 16, 32, 60, 60};
+    for (const auto* times : {&interstitialTimes, &rewardedTimes}) {
+        ASSERT_GE(times->size(), waits.size() + 1);
+        for (std::size_t i = 0; i < waits.size(); ++i) {
+            SCOPED_TRACE(i);
+            // The failure arrives a frame after its request; the retry within a frame of its wait.
+            const double gap = (*times)[i + 1] - (*times)[i];
+            EXPECT_GE(gap, waits[i] - 1e-6);
+            EXPECT_LE(gap, waits[i] + 2.5 * run->frameTime());
+        }
+    }
+    // Still rotating through the units, one step per retry.
+    const Lines units = interstitialUnits();
+    EXPECT_EQ(Lines(units.begin(), units.begin() + 5), (Lines{"unit-0", "unit-1", "unit-2", "unit-0", "unit-1"}));
+    EXPECT_EQ(run->log().count("HandleInterstitialFailedToLoad event received with message: Network unreachable"),
+              static_cast<int>(interstitialTimes.size()));
     // A banner that fails is not asked for again.
     EXPECT_EQ(requestedUnits(run->log(), "banner").size(), 1u);
-    EXPECT_EQ(run->log().count("HandleFailedToReceiveAd event received with message: Out of ads"), 1);
+}
+
+TEST_F(MobAdsNetworkTest, ASuccessResetsTheWaitAndALoadFromElsewhereReplacesAPendingRetry) {
+    options.online = false;
+    options.adConfig.loadLatencySeconds = 0;
+    start();
+    initialise();
+    run->seconds(1 + 2 + 0.5);  // failed three times; the next retry waits 4 s
+    ASSERT_EQ(interstitialUnits().size(), 3u);
+
+    run->device().online = true;
+    run->seconds(4);
+    ASSERT_EQ(interstitialUnits().size(), 4u);
+    EXPECT_EQ(run->log().count("HandleInterstitialLoaded event received"), 1);
+
+    run->device().online = false;
+    wrapper->LoadInterstitial();  // a level asks: fails at once
+    run->seconds(1.1);            // back to the first wait
+    EXPECT_EQ(interstitialUnits().size(), 6u);
+
+    wrapper->LoadInterstitial();  // asked again while a retry is pending: it takes the retry's place
+    run->seconds(0.05);
+    run->device().online = true;
+    run->seconds(5);
+    EXPECT_EQ(interstitialUnits().size(), 8u);  // the failure of the first, and one retry, no more
+    run->seconds(10);
+    EXPECT_EQ(interstitialUnits().size(), 8u);
 }
 
 TEST_F(MobAdsNetworkTest, ShowInterstitialShowsOnlyALoadedAdAndClosingItLoadsTheNextUnit) {

@@ -41,7 +41,7 @@ TEST(LoadingPanel, LastsTwoPointFourSecondsOfGameTimeAtEveryFrameRate) {
         SCOPED_TRACE(fps);
         ShellContent content;
         pf::MemorySettings settings;
-        acknowledgeNotice(settings);
+        answerGrownUpQuestions(settings);
         GameRun run(content.options(&settings, fps));
         ASSERT_TRUE(run.load("0Title"));
         run.seconds(1);
@@ -72,7 +72,7 @@ TEST(LoadingPanel, LastsTwoPointFourSecondsOfGameTimeAtEveryFrameRate) {
 TEST(LoadingPanel, CoversTheSceneAndTakesEveryPress) {
     ShellContent content;
     pf::MemorySettings settings;
-    acknowledgeNotice(settings);
+    answerGrownUpQuestions(settings);
     GameRun run(content.options(&settings));
     ASSERT_TRUE(run.load("0Title"));
     run.seconds(1);
@@ -101,7 +101,7 @@ TEST(LoadingPanel, ASceneThatCannotBeLoadedLeavesTheChildWhereTheyWere) {
         std::filesystem::remove(content.root() / "scenes" / "3TruckInterior.json");
         std::ofstream(content.root() / "scenes" / "4TruckDecoration.json") << "{ not json";
         pf::MemorySettings settings;
-        acknowledgeNotice(settings);
+        answerGrownUpQuestions(settings);
         GameRun run(content.options(&settings));
         ASSERT_TRUE(run.load("0Title"));
         run.engine().findComponent<Main>()->LoadSelectionScene(c.scene);

@@ -87,4 +87,11 @@ inline bool shown(GameRun& run, std::string_view path) { return at(run, path).ac
 // The privacy notice was acknowledged on an earlier start.
 inline void acknowledgeNotice(pf::Settings& settings) { settings.setInt(keys::kPrivacyPolicyPanelShownOnce, 1); }
 
+// A grown-up went through both questions on an earlier start (and said no to
+// personalised ads): the title opens straight onto play.
+inline void answerGrownUpQuestions(pf::Settings& settings) {
+    acknowledgeNotice(settings);
+    settings.setInt(keys::kConsentSet, 0);
+}
+
 }  // namespace ft::testing

@@ -40,7 +40,7 @@ TEST(SoundToggle, TheChoiceSurvivesARestart) {
         SCOPED_TRACE(v.name);
         pf::RecordingLog settingsLog;
         pf::FileSettings settings(file.string(), settingsLog);
-        acknowledgeNotice(settings);
+        answerGrownUpQuestions(settings);
         GameRun run(content.options(&settings));
         ASSERT_TRUE(run.load("0Title"));
         EXPECT_EQ(spriteName(run, "Canvas/SoundButton"), v.spriteAtStart);
@@ -52,7 +52,7 @@ TEST(SoundToggle, TheChoiceSurvivesARestart) {
 TEST(SoundToggle, WithSoundOffAClipStartedLaterIsSilentInTheNextScene) {
     ShellContent content;
     pf::MemorySettings settings;
-    acknowledgeNotice(settings);
+    answerGrownUpQuestions(settings);
     GameRun run(content.options(&settings));
     ASSERT_TRUE(run.load("0Title"));
     press(run, "Canvas/SoundButton");

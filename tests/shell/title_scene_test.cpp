@@ -19,7 +19,7 @@ struct TitleScene : ::testing::Test {
     std::unique_ptr<GameRun> run;
 
     void SetUp() override {
-        acknowledgeNotice(settings);
+        answerGrownUpQuestions(settings);
         run = std::make_unique<GameRun>(content.options(&settings));
         ASSERT_TRUE(run->load("0Title"));
         run->seconds(2.5);  // the title and the decorations have come in

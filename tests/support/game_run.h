@@ -7,7 +7,8 @@
 //
 // Like the desktop build, every run has our local ad service (run.ads(): its test
 // ads are drawn as an overlay, its events arrive at the start of a frame and its
-// clock moves with the frames) and a fresh rate prompt (run.ratePrompt()).
+// clock moves with the frames), a fresh rate prompt (run.ratePrompt()) and the
+// parental gate in front of the grown-ups' answers (run.gate()).
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "game/scene_catalogue.h"
 #include "platform/ads/local_ad_service.h"
 #include "platform/headless/headless_run.h"
+#include "platform/parental_gate.h"
 #include "platform/rate/rate_prompt.h"
 #include "platform/scene_object.h"
 #include "platform/settings_store.h"
@@ -53,6 +55,7 @@ namespace detail {
 // down after the engine, so nothing in a scene outlives the services it talks to.
 struct RunServices {
     std::unique_ptr<pf::LocalAdService> adService;
+    std::unique_ptr<pf::ParentalGate> gate;
     const pf::RatePrompt* installedPrompt = nullptr;  // the one this run installed
     ~RunServices() {
         if (&pf::RatePrompt::instance() == installedPrompt) pf::RatePrompt::reset();
@@ -67,9 +70,11 @@ public:
         engine().setSceneCatalogue(sceneCatalogue());
         installAds(std::move(o.adConfig));
         installRatePrompt(std::move(o.rateClock), std::move(o.rateConditionsPath));
+        installParentalGate(o.seed);
     }
 
     pf::LocalAdService& ads() { return *adService; }
+    pf::ParentalGate& gate() { return *RunServices::gate; }
     pf::RatePrompt& ratePrompt() { return pf::RatePrompt::instance(); }
 
     // Loads a scene at once and runs its first frame; fails the test on a broken scene.
@@ -138,6 +143,13 @@ private:
         engine().addOverlay(*prompt);
         installedPrompt = prompt.get();
         pf::RatePrompt::install(std::move(prompt));
+    }
+
+    // Topmost, as on the desktop: it guards what the layers below it ask for.
+    void installParentalGate(std::uint64_t seed) {
+        RunServices::gate = std::make_unique<pf::ParentalGate>(static_cast<std::uint32_t>(seed));
+        engine().addOverlay(*RunServices::gate);
+        engine().provide<pf::ParentalGate>(*RunServices::gate);
     }
 };
 

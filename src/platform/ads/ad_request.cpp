@@ -14,6 +14,11 @@ AdRequest::Builder& AdRequest::Builder::addExtra(std::string key, std::string va
     return *this;
 }
 
+AdRequest::Builder& AdRequest::Builder::setAudience(AdAudience audience) {
+    audience_ = std::move(audience);
+    return *this;
+}
+
 AdRequest AdRequest::Builder::build() const {
     AdRequest request;
     request.keywords_ = keywords_;
@@ -21,6 +26,7 @@ AdRequest AdRequest::Builder::build() const {
     request.keywords_.erase(std::unique(request.keywords_.begin(), request.keywords_.end()),
                             request.keywords_.end());
     request.extras_ = extras_;
+    request.audience_ = audience_;
     return request;
 }
 

@@ -89,6 +89,9 @@ public:
 
     // The data-protection consent for the mediated second network.
     virtual void setMediationConsent(bool granted) = 0;
+    // How every request of this app is to be treated, for the whole service; set
+    // before initialize(), as networks want it. Each request also carries its own.
+    virtual void setRequestConfiguration(const AdAudience& audience) = 0;
     // `onComplete` runs from a later deliverEvents().
     virtual void initialize(std::function<void()> onComplete) = 0;
     // Whether the game pauses while a full-screen ad has sent it to the background.

@@ -3,6 +3,7 @@
 
 #include "platform/ads/local_ad_service.h"
 #include "platform/ads/local_ads.h"
+#include "platform/banner_area.h"
 
 namespace pf {
 namespace {
@@ -43,8 +44,8 @@ bool LocalAdService::modal() const { return fullScreen_.has_value(); }
 void LocalAdService::draw(std::vector<OverlayBox>& out) const {
     for (const auto& banner : visibleBanners()) {
         OverlayBox box;
-        box.rect = banner->position() == AdPosition::Top ? Rect{0.2f, 0.9f, 0.8f, 1.0f}
-                                                         : Rect{0.2f, 0.0f, 0.8f, 0.1f};
+        const Rect top = banner::kTopStrip;
+        box.rect = banner->position() == AdPosition::Top ? top : Rect{top.x0, 1 - top.y1, top.x1, 1 - top.y0};
         box.fill = kBannerFill;
         box.text = "Test ad: " + banner->unitId();
         box.textHeight = 0.04f;

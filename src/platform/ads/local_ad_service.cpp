@@ -17,7 +17,10 @@ void LocalAdService::setMediationConsent(bool granted) {
     log_.info(std::string("Ad mediation consent=") + (granted ? "1" : "0"));
 }
 
+void LocalAdService::setRequestConfiguration(const AdAudience& audience) { requestConfiguration_ = audience; }
+
 void LocalAdService::initialize(std::function<void()> onComplete) {
+    ++initializeCalls_;
     if (onComplete) events_.push(now_, kServiceOwner, kShowChannel, std::move(onComplete));
 }
 
@@ -64,7 +67,8 @@ std::string LocalAdService::failureMessage() {
 }
 
 // e.g. "Ad request: interstitial unit=kitchen keywords=food,game extras=npa=1
-// child-directed=1 personalised=0". Keywords and extras come sorted.
+// child-directed=1 under-age=1 max-rating=G personalised=0". Keywords and extras
+// come sorted.
 std::string LocalAdService::requestLogLine(std::string_view kind, const std::string& unitId,
                                            const AdRequest& request) const {
     std::string line = "Ad request: " + std::string(kind) + " unit=" + unitId + " keywords=";
@@ -76,11 +80,18 @@ std::string LocalAdService::requestLogLine(std::string_view kind, const std::str
         line += (first ? "" : ",") + key + "=" + value;
         first = false;
     }
-    // Extras cannot switch child-directed treatment off; only the build can.
+    // Only the audience tags switch the treatment, never an extra of the same name.
+    const AdAudience& asked = request.audience();
+    const bool childDirected = asked.childDirected || requestConfiguration_.childDirected;
+    const bool underAge = asked.underAgeOfConsent || requestConfiguration_.underAgeOfConsent;
+    const std::string& rating =
+        asked.maxContentRating.empty() ? requestConfiguration_.maxContentRating : asked.maxContentRating;
     auto npa = request.extras().find("npa");
-    bool askedNonPersonalised = npa != request.extras().end() && npa->second == "1";
-    bool personalised = !config_.childDirected && !askedNonPersonalised;
-    line += std::string(" child-directed=") + (config_.childDirected ? "1" : "0");
+    const bool askedNonPersonalised = npa != request.extras().end() && npa->second == "1";
+    const bool personalised = !childDirected && !underAge && !askedNonPersonalised;
+    line += std::string(" child-directed=") + (childDirected ? "1" : "0");
+    line += std::string(" under-age=") + (underAge ? "1" : "0");
+    line += " max-rating=" + rating;
     line += std::string(" personalised=") + (personalised ? "1" : "0");
     return line;
 }

@@ -13,8 +13,10 @@
 // Its clock moves only through update() (the overlay hook the engine calls every
 // frame), so tests drive time without waiting. Loads succeed with the fill rate
 // and report after the load latency, offline or not. Every request is logged
-// once as an information line, and always treated as child-directed (never
-// personalised) unless the config says the game is not for children.
+// once as an information line with the treatment it gets: child-directed,
+// under-age and content rating as the request or the service's configuration
+// asks (either is enough, as with a real network), personalised only when none
+// of them nor "npa" = "1" forbids it.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +40,6 @@ struct LocalAdConfig {
     double loadLatencySeconds = 1.0;  // from load() to its result
     std::vector<std::string> failureMessages{"No fill"};  // a failed load reports one of these
     std::uint32_t seed = 1;
-    bool childDirected = true;
     std::function<bool()> networkReachable;  // unset: always reachable
     double interstitialCloseSeconds = 5.0;
     int rewardCountdownSeconds = 3;
@@ -55,6 +56,7 @@ public:
     LocalAdService& operator=(const LocalAdService&) = delete;
 
     void setMediationConsent(bool granted) override;
+    void setRequestConfiguration(const AdAudience& audience) override;
     void initialize(std::function<void()> onComplete) override;
     void setPauseOnBackground(bool pause) override;
     std::shared_ptr<BannerAd> createBanner(std::string unitId, AdSize size, AdPosition position) override;
@@ -72,6 +74,8 @@ public:
 
     bool mediationConsent() const { return mediationConsent_; }
     bool pauseOnBackground() const { return pauseOnBackground_; }
+    const AdAudience& requestConfiguration() const { return requestConfiguration_; }
+    int initializeCalls() const { return initializeCalls_; }
 
 private:
     class LocalAd;
@@ -115,6 +119,8 @@ private:
     int nextAdId_ = 1;
     bool mediationConsent_ = false;
     bool pauseOnBackground_ = false;
+    AdAudience requestConfiguration_;
+    int initializeCalls_ = 0;
     std::vector<std::weak_ptr<LocalAd>> ads_;  // to detach them if the service goes first
     std::vector<std::weak_ptr<Banner>> banners_;
     std::optional<FullScreen> fullScreen_;

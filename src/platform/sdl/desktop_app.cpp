@@ -259,6 +259,7 @@ void DesktopApp::Impl::openServices() {
     RatePrompt::instance().startSession();
     engine->addOverlay(RatePrompt::instance());
     engine->addOverlay(*gate);  // topmost: it guards links the other overlays open
+    engine->provide<ParentalGate>(*gate);  // and the answers only a grown-up may give
 }
 
 // ---- frames ----

@@ -460,7 +460,8 @@ TEST_F(LocalAdServiceTest, UnsubscribedHandlerIsNotCalled) {
 
 struct RequestLogCase {
     const char* name;
-    bool childDirectedBuild;
+    pf::AdAudience requestAudience;  // carried by the request
+    pf::AdAudience serviceAudience;  // the service's request configuration
     std::vector<std::pair<std::string, std::string>> extras;
     std::string expectedLine;
 };
@@ -468,12 +469,13 @@ struct RequestLogCase {
 class LocalAdRequestLogTest : public LocalAdServiceTest,
                               public ::testing::WithParamInterface<RequestLogCase> {};
 
-TEST_P(LocalAdRequestLogTest, EachRequestIsLoggedOnceWithChildDirectedTreatment) {
+TEST_P(LocalAdRequestLogTest, EachRequestIsLoggedOnceWithTheTreatmentItGets) {
     const RequestLogCase& c = GetParam();
-    config.childDirected = c.childDirectedBuild;
-    auto ad = make().createInterstitial("unit-1");
+    pf::LocalAdService& ads = make();
+    ads.setRequestConfiguration(c.serviceAudience);
+    auto ad = ads.createInterstitial("unit-1");
     pf::AdRequest::Builder builder;
-    builder.addKeyword("game").addKeyword("food").addKeyword("game");
+    builder.addKeyword("game").addKeyword("food").addKeyword("game").setAudience(c.requestAudience);
     for (const auto& [key, value] : c.extras) builder.addExtra(key, value);
     ad->load(builder.build());
     frame(config.loadLatencySeconds);
@@ -483,25 +485,34 @@ TEST_P(LocalAdRequestLogTest, EachRequestIsLoggedOnceWithChildDirectedTreatment)
     EXPECT_EQ(log.lines()[0].text, c.expectedLine);
 }
 
+const pf::AdAudience kForChildren{true, true, "G"};
+
 INSTANTIATE_TEST_SUITE_P(
     Requests, LocalAdRequestLogTest,
     ::testing::Values(
-        RequestLogCase{"NonPersonalised", true, {{"npa", "1"}},
+        RequestLogCase{"ChildDirectedRequest", kForChildren, {}, {{"npa", "1"}},
                        "Ad request: interstitial unit=unit-1 keywords=food,game extras=npa=1 "
-                       "child-directed=1 personalised=0"},
-        RequestLogCase{"ExtrasCannotTurnChildDirectedOff", true,
+                       "child-directed=1 under-age=1 max-rating=G personalised=0"},
+        RequestLogCase{"TheServiceConfigurationIsEnough", {}, kForChildren, {},
+                       "Ad request: interstitial unit=unit-1 keywords=food,game extras= "
+                       "child-directed=1 under-age=1 max-rating=G personalised=0"},
+        RequestLogCase{"ExtrasCannotTurnChildDirectedOff", kForChildren, {},
                        {{"tag_for_child_directed_treatment", "0"}, {"npa", "0"}},
                        "Ad request: interstitial unit=unit-1 keywords=food,game "
-                       "extras=npa=0,tag_for_child_directed_treatment=0 child-directed=1 personalised=0"},
-        RequestLogCase{"NoExtras", true, {},
+                       "extras=npa=0,tag_for_child_directed_treatment=0 child-directed=1 under-age=1 "
+                       "max-rating=G personalised=0"},
+        RequestLogCase{"UnderAgeAloneForbidsPersonalising", {false, true, ""}, {}, {},
                        "Ad request: interstitial unit=unit-1 keywords=food,game extras= "
-                       "child-directed=1 personalised=0"},
-        RequestLogCase{"BuildNotForChildren", false, {{"npa", "0"}},
+                       "child-directed=0 under-age=1 max-rating= personalised=0"},
+        RequestLogCase{"TheRequestsRatingWins", {true, true, "PG"}, kForChildren, {},
+                       "Ad request: interstitial unit=unit-1 keywords=food,game extras= "
+                       "child-directed=1 under-age=1 max-rating=PG personalised=0"},
+        RequestLogCase{"UntaggedIsPersonalised", {}, {}, {{"npa", "0"}},
                        "Ad request: interstitial unit=unit-1 keywords=food,game extras=npa=0 "
-                       "child-directed=0 personalised=1"},
-        RequestLogCase{"BuildNotForChildrenAskingNpa", false, {{"npa", "1"}},
+                       "child-directed=0 under-age=0 max-rating= personalised=1"},
+        RequestLogCase{"UntaggedAskingNpa", {}, {}, {{"npa", "1"}},
                        "Ad request: interstitial unit=unit-1 keywords=food,game extras=npa=1 "
-                       "child-directed=0 personalised=0"}),
+                       "child-directed=0 under-age=0 max-rating= personalised=0"}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
