@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <vector>
 
 namespace pf {
 namespace {
@@ -15,6 +17,51 @@ std::string stem(std::string_view path) {
     std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
     const auto dot = file.rfind('.');
     return std::string(dot == std::string_view::npos ? file : file.substr(0, dot));
+}
+
+// The JSON path the parser is at, followed through its events, so that a parse
+// failure names the place as well as the file: "/objects/3/position/0".
+class JsonPathTracker {
+public:
+    void note(nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+            case Event::object_start: open(false); break;
+            case Event::array_start: open(true); break;
+            case Event::key: levels_.back().key = parsed.is_string() ? parsed.get<std::string>() : std::string{}; break;
+            case Event::object_end:
+            case Event::array_end: levels_.pop_back(); finishValue(); break;
+            case Event::value: finishValue(); break;
+        }
+    }
+    std::string path() const {
+        std::string out;
+        for (const auto& level : levels_) {
+            if (level.isArray) out += "/" + std::to_string(level.index);
+            else if (!level.key.empty()) out += "/" + level.key;
+        }
+        return out.empty() ? "/" : out;
+    }
+
+private:
+    struct Level {
+        bool isArray;
+        std::size_t index = 0;
+        std::string key;
+    };
+    void open(bool isArray) { levels_.push_back({isArray}); }
+    // A finished element moves its list on to the next index.
+    void finishValue() {
+        if (!levels_.empty() && levels_.back().isArray) ++levels_.back().index;
+    }
+    std::vector<Level> levels_;
+};
+
+// "[json.exception.parse_error.101] parse error at ..." reads better without the bracket.
+std::string withoutLibraryPrefix(const std::string& what) {
+    if (what.rfind("[json.exception.", 0) != 0) return what;
+    const auto close = what.find("] ");
+    return close == std::string::npos ? what : what.substr(close + 2);
 }
 
 }  // namespace
@@ -91,20 +138,18 @@ std::optional<nlohmann::json> readContentJson(const std::string& filePath, const
     std::stringstream buffer;
     buffer << in.rdbuf();
     const std::string text = buffer.str();
-    bool tooDeep = false;
-    auto limitDepth = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > kMaxJsonDepth) tooDeep = true;
-        return !tooDeep;
+    JsonPathTracker where;
+    auto track = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (depth > kMaxJsonDepth) throw std::length_error("nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        where.note(event, parsed);
+        return true;
     };
+    // Anything the parser throws (a syntax error, a number too large for a double, too
+    // deep a nesting) is an error of this file at the place it was reading.
     try {
-        auto json = nlohmann::json::parse(text, limitDepth);
-        if (tooDeep) {
-            if (error) *error = shownName + ": nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels";
-            return std::nullopt;
-        }
-        return json;
-    } catch (const nlohmann::json::parse_error& e) {
-        if (error) *error = shownName + ": " + (tooDeep ? "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels" : std::string(e.what()));
+        return nlohmann::json::parse(text, track);
+    } catch (const std::exception& e) {
+        if (error) *error = shownName + ": " + where.path() + ": " + withoutLibraryPrefix(e.what());
         return std::nullopt;
     }
 }

@@ -33,6 +33,11 @@ std::string LoadContext::path() const {
 
 void LoadContext::fail(const std::string& what) { errors_.push_back(file_ + ": " + path() + ": " + what); }
 
+void LoadContext::failOnException(const std::exception& e) {
+    errors_.push_back(file_ + ": " + (thrownAt_.empty() ? path() : thrownAt_) + ": " + e.what());
+    thrownAt_.clear();
+}
+
 void LoadContext::defer(std::function<std::string(const LoadContext&)> resolve) {
     deferred_.push_back({fieldComponent_, fieldName_, file_, path(), std::move(resolve)});
 }
@@ -119,6 +124,10 @@ std::string LoadContext::substitute(const std::string& text) const {
 
 LoadResult ContentLoader::loadScene(const nlohmann::json& scene, const std::string& file) {
     LoadContext ctx(engine_, file);
+    return guarded(ctx, [&] { return buildScene(scene, ctx); });
+}
+
+LoadResult ContentLoader::buildScene(const nlohmann::json& scene, LoadContext& ctx) {
     ctx.loadingScene_ = true;
     LoadResult result;
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
@@ -148,6 +157,24 @@ LoadResult ContentLoader::loadScene(const nlohmann::json& scene, const std::stri
 
 LoadResult ContentLoader::instantiate(const ObjectTemplate& objectTemplate) {
     LoadContext ctx(engine_, objectTemplate.filePath);
+    return guarded(ctx, [&] { return buildTemplate(objectTemplate, ctx); });
+}
+
+// Whatever a conversion throws (the JSON library's own errors, a failed allocation for
+// absurd content, ...) is an error of this file at the path being read, never the end
+// of the game: the objects built so far go, the current scene stays.
+LoadResult ContentLoader::guarded(LoadContext& ctx, const std::function<LoadResult()>& build) {
+    try {
+        return build();
+    } catch (const std::exception& e) {
+        ctx.failOnException(e);
+        LoadResult failed;
+        failed.error = ctx.errors().back();
+        return failed;
+    }
+}
+
+LoadResult ContentLoader::buildTemplate(const ObjectTemplate& objectTemplate, LoadContext& ctx) {
     LoadResult result;
     auto object = buildObject(objectTemplate.root, nullptr, ctx, 0);
     if (object) {
@@ -161,7 +188,12 @@ LoadResult ContentLoader::instantiate(const ObjectTemplate& objectTemplate) {
 void ContentLoader::finish(LoadContext& ctx, LoadResult& result) {
     if (!ctx.failed()) {
         for (auto& d : ctx.deferred_) {
-            std::string error = d.resolve(ctx);
+            std::string error;
+            try {
+                error = d.resolve(ctx);
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
             if (!error.empty()) {
                 result.error = d.file + ": " + d.path + ": " + error;
                 break;
@@ -218,7 +250,11 @@ std::unique_ptr<SceneObject> ContentLoader::buildObject(const nlohmann::json& en
         }
         inner.roots_ = ctx.roots_;
         inner.loadingScene_ = ctx.loadingScene_;
-        buildInto(*object, t->root, inner, depth);
+        try {
+            buildInto(*object, t->root, inner, depth);
+        } catch (const std::exception& e) {
+            inner.failOnException(e);  // named in the template's own file
+        }
         for (const auto& e : inner.errors_) ctx.errors_.push_back(e);
         for (auto& d : inner.deferred_) ctx.deferred_.push_back(std::move(d));
         if (ctx.failed()) return nullptr;
@@ -298,14 +334,24 @@ void ContentLoader::buildInto(SceneObject& object, const nlohmann::json& entry, 
     if (entry.contains("rotation")) {
         PathScope scope(ctx, "rotation");
         const auto& r = entry["rotation"];
-        if (r.is_number()) object.euler_ = {0, 0, r.get<float>()};
-        else FieldCodec<Vec3>::read(r, object.euler_, ctx);
+        if (r.is_number()) {
+            float z = 0;
+            FieldCodec<float>::read(r, z, ctx);
+            object.euler_ = {0, 0, z};
+        } else {
+            FieldCodec<Vec3>::read(r, object.euler_, ctx);
+        }
     }
     if (entry.contains("scale")) {
         PathScope scope(ctx, "scale");
         const auto& s = entry["scale"];
-        if (s.is_number()) object.scale_ = Vec3::uniform(s.get<float>());
-        else FieldCodec<Vec3>::read(s, object.scale_, ctx);
+        if (s.is_number()) {
+            float k = 1;
+            FieldCodec<float>::read(s, k, ctx);
+            object.scale_ = Vec3::uniform(k);
+        } else {
+            FieldCodec<Vec3>::read(s, object.scale_, ctx);
+        }
     }
     if (ctx.failed()) return;
 

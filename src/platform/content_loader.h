@@ -15,6 +15,7 @@
 // object with that tag.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,6 +45,11 @@ public:
     std::string path() const;
     void push(std::string segment) { path_.push_back(std::move(segment)); }
     void pop() { path_.pop_back(); }
+    void noteThrow() {
+        if (thrownAt_.empty()) thrownAt_ = path();
+    }
+    // Records an exception that left the reading as a problem where it was thrown.
+    void failOnException(const std::exception& e);
 
     // Records a problem at the current path; the first one is what the load reports.
     void fail(const std::string& what);
@@ -78,20 +84,27 @@ private:
     std::vector<SceneObject*> roots_;
     SceneObject* base_ = nullptr;
     std::map<std::string, std::string> params_;
+    std::string thrownAt_;  // the path being read when an exception left the loader
     const void* fieldComponent_ = nullptr;
     std::string fieldName_;
     bool loadingScene_ = false;  // "@Tag" then never reaches the scene being replaced
 };
 
+// One segment of the JSON path for as long as it lives. Left by an exception, the
+// innermost scope keeps the path it was at, so the error can name it.
 class PathScope {
 public:
-    PathScope(LoadContext& ctx, std::string segment) : ctx_(ctx) { ctx_.push(std::move(segment)); }
-    ~PathScope() { ctx_.pop(); }
+    PathScope(LoadContext& ctx, std::string segment) : ctx_(ctx), exceptions_(std::uncaught_exceptions()) { ctx_.push(std::move(segment)); }
+    ~PathScope() {
+        if (std::uncaught_exceptions() > exceptions_) ctx_.noteThrow();
+        ctx_.pop();
+    }
     PathScope(const PathScope&) = delete;
     PathScope& operator=(const PathScope&) = delete;
 
 private:
     LoadContext& ctx_;
+    int exceptions_;
 };
 
 struct LoadResult {
@@ -109,6 +122,9 @@ public:
     LoadResult instantiate(const ObjectTemplate& objectTemplate);
 
 private:
+    LoadResult guarded(LoadContext& ctx, const std::function<LoadResult()>& build);
+    LoadResult buildScene(const nlohmann::json& scene, LoadContext& ctx);
+    LoadResult buildTemplate(const ObjectTemplate& objectTemplate, LoadContext& ctx);
     std::unique_ptr<SceneObject> buildObject(const nlohmann::json& entry, SceneObject* parent, LoadContext& ctx, int depth);
     void buildInto(SceneObject& object, const nlohmann::json& entry, LoadContext& ctx, int depth);
     void readComponent(SceneObject& object, const nlohmann::json& entry, LoadContext& ctx);

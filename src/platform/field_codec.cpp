@@ -1,6 +1,8 @@
 #include "platform/field_codec.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace pf {
 namespace codec {
@@ -26,12 +28,19 @@ bool readFloats(const nlohmann::json& j, float* out, std::size_t minCount, std::
         return false;
     }
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) {
-            ctx.fail(std::string("expected ") + what + " of numbers, got " + j.dump());
+        if (!toFloat(j[i], out[i])) {
+            ctx.fail(std::string("expected ") + what + " of numbers of at most 3.4e38, got " + j.dump());
             return false;
         }
-        out[i] = j[i].get<float>();
     }
+    return true;
+}
+
+bool toFloat(const nlohmann::json& j, float& out) {
+    if (!j.is_number()) return false;
+    const double v = j.get<double>();
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(v);
     return true;
 }
 
@@ -77,9 +86,9 @@ void FieldCodec<LayerMask>::read(const nlohmann::json& j, LayerMask& out, LoadCo
     if (!j.is_array()) return codec::expect(ctx, "a list of layer numbers 0..31", j);
     LayerMask mask;
     for (const auto& layer : j) {
-        if (!layer.is_number_integer() || layer.get<int>() < 0 || layer.get<int>() > 31)
+        if (!layer.is_number_integer() || layer.get<std::int64_t>() < 0 || layer.get<std::int64_t>() > 31)
             return ctx.fail("expected a list of layer numbers 0..31, got " + j.dump());
-        mask.bits |= 1u << layer.get<int>();
+        mask.bits |= 1u << layer.get<std::int64_t>();
     }
     out = mask;
 }

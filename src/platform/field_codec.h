@@ -52,13 +52,16 @@ namespace codec {
 std::string describeType(const nlohmann::json& j);
 void expect(LoadContext& ctx, const char* what, const nlohmann::json& j);
 bool readFloats(const nlohmann::json& j, float* out, std::size_t minCount, std::size_t maxCount, LoadContext& ctx, const char* what);
+// A JSON number as a float; false (and nothing written) when it is no number or one
+// too large for a float, which would be undefined to convert.
+bool toFloat(const nlohmann::json& j, float& out);
 }  // namespace codec
 
 template <>
 struct FieldCodec<float> {
     static void read(const nlohmann::json& j, float& out, LoadContext& ctx) {
         if (!j.is_number()) return codec::expect(ctx, "a number", j);
-        out = j.get<float>();
+        if (!codec::toFloat(j, out)) ctx.fail("expected a number of at most 3.4e38, got " + j.dump());
     }
 };
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -105,11 +106,17 @@ public:
     }
     ComponentDecl& op(std::string name, void (T::*fn)(int)) {
         return add(std::move(name), ArgKind::Number, [fn](Component& c, const OpArg& a) {
-            (static_cast<T&>(c).*fn)(std::holds_alternative<float>(a) ? static_cast<int>(std::get<float>(a)) : 0);
+            (static_cast<T&>(c).*fn)(std::holds_alternative<float>(a) ? wholeNumber(std::get<float>(a)) : 0);
         });
     }
 
 private:
+    // Content numbers beyond an int are held at its ends: converting them is undefined.
+    static int wholeNumber(float v) {
+        if (!(v > static_cast<float>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
+        if (!(v < static_cast<float>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
+        return static_cast<int>(v);
+    }
     ComponentDecl& add(std::string name, ArgKind kind, std::function<void(Component&, const OpArg&)> call) {
         const std::string key = name;
         info_.operations[key] = OperationInfo{std::move(name), kind, std::move(call)};

@@ -59,7 +59,7 @@ bool Sequencer::running(RoutineId id) const {
 
 void Sequencer::invoke(Component& owner, const OperationInfo& operation, float seconds) {
     if (owner.object().destroyed()) return;
-    invokes_.push_back({&owner, &operation, engine_.time() + std::max(0.0f, seconds), engine_.frameCount() + 1});
+    invokes_.push_back({&owner, &owner.object(), &operation, engine_.time() + std::max(0.0f, seconds), engine_.frameCount() + 1});
 }
 
 void Sequencer::update() {
@@ -105,7 +105,7 @@ void Sequencer::forget(const SceneObject& object) {
     }
     // Only marked: a routine may be running right now; it is freed by the next update.
     for (auto& c : invokes_)
-        if (&c.owner->object() == &object) c.dead = true;
+        if (!c.dead && c.ownerObject == &object) c.dead = true;
 }
 
 }  // namespace pf

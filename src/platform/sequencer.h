@@ -40,8 +40,11 @@ private:
         std::uint64_t earliestFrame;
         bool dead = false;
     };
+    // A dead entry's owner may already be freed (a scene unload frees at once): only
+    // live entries are ever followed to their owner.
     struct Invoke {
         Component* owner;
+        const SceneObject* ownerObject;
         const OperationInfo* operation;
         double dueAt;
         std::uint64_t earliestFrame;

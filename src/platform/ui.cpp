@@ -29,12 +29,12 @@ void FieldCodec<Binding>::read(const nlohmann::json& j, Binding& out, LoadContex
         if (a.is_string()) {
             out.arg = ctx.substitute(a.get<std::string>());
             given = ArgKind::Text;
-        } else if (a.is_number()) {
-            out.arg = a.get<float>();
+        } else if (float number = 0; codec::toFloat(a, number)) {
+            out.arg = number;
             given = ArgKind::Number;
         } else {
             PathScope scope(ctx, "arg");
-            return ctx.fail("expected a text or a number, got " + a.dump());
+            return ctx.fail("expected a text or a number of at most 3.4e38, got " + a.dump());
         }
     }
     const std::string target = ctx.substitute(j["target"].get<std::string>());

@@ -42,6 +42,29 @@ void registerWired(Registry& r) {
         .op("Poke", &Wired::Poke);
 }
 
+// A field whose reading throws, as a conversion of the JSON library does when it is
+// asked for what is not there.
+struct Fragile {
+    int value = 0;
+};
+
+}  // namespace
+template <>
+struct FieldCodec<Fragile> {
+    static void read(const nlohmann::json& j, Fragile& out, LoadContext&) { out.value = j.at("value").get<int>(); }
+};
+namespace {
+
+class Brittle : public Component {
+public:
+    Fragile part;
+};
+
+void registerWiredAndBrittle(Registry& r) {
+    registerWired(r);
+    r.component<Brittle>("Brittle").field("part", &Brittle::part);
+}
+
 std::string loadError(SceneFixture& f, const std::string& json) {
     f.writeScene("Case", json);
     if (f.engine().loadSceneNow("Case")) return "";
@@ -80,6 +103,65 @@ TEST(ContentLoader, ABadFileIsRejectedWithTheFileThePathAndWhatWasExpected) {
         const std::string error = loadError(f, c.json);
         EXPECT_EQ(error.rfind(file, 0), 0u) << error;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+TEST(ContentLoader, WhateverFailsToReadOrConvertIsAnErrorNamingTheFileAndThePath) {
+    struct Case {
+        const char* what;
+        std::string json;
+        std::string expected;  // how the message goes on after the file name
+    };
+    const Case cases[] = {
+        {"too large for a double", R"({"objects": [{"name": "A", "position": [1, 1e400, 0]}]})", "/objects/0/position/1: number overflow parsing '1e400'"},
+        {"too large for a double, deep in a list", R"({"objects": [{"name": "A"}, {"children": [{}, {"scale": -1e999}]}]})",
+         "/objects/1/children/1/scale: number overflow"},
+        {"too large for a float", R"({"objects": [{"name": "A", "scale": 1e300}]})", "/objects/0/scale: expected a number of at most 3.4e38"},
+        {"too large for a float, rotation", R"({"objects": [{"name": "A", "rotation": 1e39}]})", "/objects/0/rotation: expected a number"},
+        {"too large for a float, in a vector", R"({"objects": [{"name": "A", "ui": {"size": [1e300, 1]}}]})", "/objects/0/ui/size: expected [x, y] of numbers of at most 3.4e38"},
+        {"too large for a float, in a colour", R"({"objects": [{"components": [{"type": "Image", "color": [1, 1, 1e300]}]}]})",
+         "/objects/0/components/0/color: expected a colour"},
+        {"too large for a float, a button argument", R"({"objects": [{"name": "W", "components": [{"type": "Wired"}, {"type": "Button", "onClick": [{"target": "W", "call": "Poke", "arg": 1e300}]}]}]})",
+         "/objects/0/components/1/onClick/0/arg: expected a text or a number of at most 3.4e38"},
+        {"a layer beyond 32 bits", R"({"objects": [{"layer": 4294967297}]})", "/objects/0/layer: expected a 32-bit whole number"},
+        {"a conversion that throws", R"({"objects": [{"name": "A"}, {"components": [{"type": "Brittle", "part": {"velue": 1}}]}]})",
+         "/objects/1/components/0/part: [json.exception.out_of_range.403] key 'value' not found"},
+    };
+    SceneFixture f(registerWiredAndBrittle);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string error = loadError(f, c.json);
+        EXPECT_EQ(error.rfind("content/scenes/Case.json: " + c.expected, 0), 0u) << error;
+    }
+}
+
+TEST(ContentLoader, ADamagedTemplateIsNamedWithItsOwnFileAndPath) {
+    SceneFixture f(registerWiredAndBrittle);
+    f.writeTemplate("Overflow", R"({"name": "T", "children": [{"name": "C", "position": [0, 1e400]}]})");
+    f.writeTemplate("Throws", R"({"name": "T", "children": [{"components": [{"type": "Brittle", "part": []}]}]})");
+    EXPECT_EQ(loadError(f, R"({"objects": [{"name": "A"}, {"template": "Overflow"}]})"),
+              "content/scenes/Case.json: /objects/1/template: content/templates/Overflow.json: /children/0/position/1: number overflow parsing '1e400'");
+    const std::string thrown = loadError(f, R"({"objects": [{"template": "Throws"}]})");
+    EXPECT_EQ(thrown.rfind("content/templates/Throws.json: /children/0/components/0/part: ", 0), 0u) << thrown;
+}
+
+TEST(ContentLoader, ADamagedLaterSceneLeavesThePlayedSceneAsItWas) {
+    SceneFixture f(registerWiredAndBrittle);
+    f.writeScene("Playing", R"({"objects": [{"name": "Here", "components": [{"type": "Wired", "count": 3}]}]})");
+    f.writeScene("Overflowing", R"({"objects": [{"name": "There", "position": [1e400, 0, 0]}]})");
+    f.writeScene("Throwing", R"({"objects": [{"name": "There", "components": [{"type": "Brittle", "part": 7}]}]})");
+    ASSERT_TRUE(f.start("Playing"));
+    for (const char* later : {"Overflowing", "Throwing"}) {
+        SCOPED_TRACE(later);
+        bool toldOfFailure = false;
+        f.engine().loadScene(later, [&] { toldOfFailure = true; });
+        f.run().frames(2);
+        EXPECT_TRUE(toldOfFailure);
+        EXPECT_EQ(f.engine().sceneName(), "Playing");
+        ASSERT_NE(f.find("Here"), nullptr);
+        EXPECT_EQ(f.find("Here")->get<Wired>()->count, 3);
+        EXPECT_EQ(f.find("There"), nullptr);
+        EXPECT_TRUE(f.run().log().contains("content/scenes/" + std::string(later) + ".json: /objects/0/"));
     }
 }
 

@@ -104,6 +104,19 @@ TEST(Sequences, ARoutineWhoseFirstStepDestroysItsObjectNeverRunsAgain) {
     rig.fixture.run().frames(30);  // the object is freed; nothing may touch it (sanitizers)
 }
 
+TEST(DelayedCalls, ACallLeftPendingByASceneUnloadIsNeverFollowedToItsFreedOwner) {
+    // The title's 0.4 s "EnableButton" case: the scene goes while the call waits; its
+    // owner is freed at once, and a destroy before the next update must not read it.
+    Rig rig;
+    rig.fixture.writeScene("Next", R"({"objects": [{"name": "Leaving"}, {"name": "Staying"}]})");
+    rig.probe->invoke("Ping", 0.4f);
+    ASSERT_TRUE(rig.fixture.engine().loadSceneNow("Next"));
+    rig.fixture.engine().destroy(*rig.fixture.find("Leaving"));  // under the sanitizers: no use after free
+    rig.fixture.run().frames(30);
+    EXPECT_EQ(rig.fixture.engine().sequences().pendingInvokes(), 0u);
+    EXPECT_NE(rig.fixture.find("Staying"), nullptr);
+}
+
 TEST(DelayedCalls, CallTheOperationByNameOnceAfterItsTime) {
     Rig rig;
     rig.probe->invoke("Ping", 0.5f);
