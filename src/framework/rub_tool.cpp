@@ -4,6 +4,7 @@
 #include "framework/tool_effects.h"
 #include "framework/web_distance.h"
 #include "platform/engine.h"
+#include "platform/ui.h"
 
 namespace ft {
 
@@ -26,13 +27,15 @@ void RubTool::update() {
         contactStarted(target);
         soundStarted = true;
     }
-    inContact(target, progress->ratio());
+    inContact(target);
+    showProgress(target, progress->ratio());
     const pf::Vec2 finger = engine().input().pointerPosition;
     tempdist = progress->rub({finger.x, finger.y, 0});
     if (progress->finished()) finish(target);
 }
 
 void RubTool::finish(pf::SceneObject& target) {
+    showProgress(target, 1);
     targetFinished(target);
     const Tally count = tally();
     if (count.counter && ++*count.counter == count.threshold) taskCompleted();
@@ -44,7 +47,10 @@ void RubTool::switchOff() {
 }
 
 void RubTool::leaveTask() {
-    if (pf::SceneObject* tool = dragged()) playTween(*tool, 1);
+    if (pf::SceneObject* tool = dragged()) {
+        if (auto* button = tool->get<pf::Button>()) button->interactable = false;
+        playTween(*tool, 1);
+    }
     Manager->endDrag();
     StartWorking = false;
 }

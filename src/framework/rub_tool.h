@@ -5,11 +5,12 @@
 //   2. cast the ray from the tool's working point against its layer;
 //   3. no hit: if a contact was running, end it (contactLost);
 //   4. first frame of a contact: contactStarted;
-//   5. every frame of contact: inContact, with the target's progress ratio as it was
-//      before this frame's travel;
+//   5. every frame of contact: inContact, and showProgress with the target's progress
+//      ratio as it was before this frame's travel;
 //   6. add the finger's travel to the target's WebDistance;
-//   7. once the travel is reached: targetFinished, then the member's counter goes up,
-//      and at its threshold taskCompleted.
+//   7. once the travel is reached: showProgress at ratio 1 (a finished target looks
+//      finished, not one frame short of it), targetFinished, then the member's counter
+//      goes up, and at its threshold taskCompleted.
 //
 // A member is one row of hooks below; it never changes this frame step. After a finished
 // target the contact effects stay off until the ray has missed once (soundStarted stays
@@ -43,7 +44,10 @@ protected:
     // The child of the dragged tool the ray is cast from.
     virtual int workingChild() const { return 0; }
     virtual void contactStarted(pf::SceneObject& target) = 0;
-    virtual void inContact(pf::SceneObject& target, float ratio) = 0;
+    // Effects that follow the contact every frame (log lines, particles moved along).
+    virtual void inContact(pf::SceneObject& target) { (void)target; }
+    // How the target shows `ratio` of its rub (its transparency, or its layer's).
+    virtual void showProgress(pf::SceneObject& target, float ratio) = 0;
     virtual void targetFinished(pf::SceneObject& target) = 0;
     virtual Tally tally() const { return {}; }
     virtual void taskCompleted() {}
@@ -51,7 +55,9 @@ protected:
     virtual void contactLost() = 0;
 
     // What closes every tool's task: the tool plays its leaving move (UIAnimator entry 1),
-    // the drag ends and the controller switches off.
+    // the drag ends and the controller switches off. The tool can no longer be picked
+    // up, so a quick press on it as it goes cannot stop its move (a press stops every
+    // tween on the pressed tool) and keep it on screen.
     void leaveTask();
 
 private:

@@ -12,6 +12,11 @@ void ParticleSystem::onEnable() {
     awaitingAwakePlay_ = false;
 }
 
+void ParticleSystem::onDisable() {
+    particles_.clear();
+    emitDebt_ = 0;
+}
+
 void ParticleSystem::play() {
     emitting_ = true;
     elapsed_ = 0;

@@ -43,6 +43,9 @@ public:
     };
 
     void onEnable() override;
+    // Hidden (its object or itself switched off): the particles in the air are gone, so
+    // an effect shown again somewhere else starts afresh instead of showing old ones.
+    void onDisable() override;
     void play();
     void stop();  // stops emitting; live particles finish their life
     bool isPlaying() const { return emitting_; }

@@ -1,6 +1,7 @@
 // The five rub tools of the exterior level, each one row of the rub-tool family
 // (rub_tool.h): what it does at the start of a contact, on every frame of contact,
-// when a target is finished, when its task is complete and when the contact is lost.
+// how a target shows its progress, when a target is finished, when its task is
+// complete and when the contact is lost.
 #pragma once
 
 #include "framework/rub_tool.h"
@@ -11,7 +12,8 @@ namespace ft {
 class FloorDirtCleaner : public RubTool {
 protected:
     void contactStarted(pf::SceneObject& patch) override;
-    void inContact(pf::SceneObject& patch, float ratio) override;
+    void inContact(pf::SceneObject& patch) override;
+    void showProgress(pf::SceneObject& patch, float ratio) override;
     void targetFinished(pf::SceneObject& patch) override;
     Tally tally() const override;
     void taskCompleted() override;
@@ -22,7 +24,8 @@ protected:
 class FloorWaterCleaner : public RubTool {
 protected:
     void contactStarted(pf::SceneObject& puddle) override;
-    void inContact(pf::SceneObject& puddle, float ratio) override;
+    void inContact(pf::SceneObject& puddle) override;
+    void showProgress(pf::SceneObject& puddle, float ratio) override;
     void targetFinished(pf::SceneObject& puddle) override;
     Tally tally() const override;
     void taskCompleted() override;
@@ -35,7 +38,7 @@ class soapGunController : public RubTool {
 protected:
     int workingChild() const override { return 2; }
     void contactStarted(pf::SceneObject& spot) override;
-    void inContact(pf::SceneObject& spot, float ratio) override;
+    void showProgress(pf::SceneObject& spot, float ratio) override;
     void targetFinished(pf::SceneObject& spot) override;
     Tally tally() const override;
     void taskCompleted() override;
@@ -46,7 +49,7 @@ protected:
 class spongeController : public RubTool {
 protected:
     void contactStarted(pf::SceneObject& soap) override;
-    void inContact(pf::SceneObject& soap, float ratio) override;
+    void showProgress(pf::SceneObject& soap, float ratio) override;
     void targetFinished(pf::SceneObject& soap) override;
     Tally tally() const override;
     void taskCompleted() override;
@@ -57,7 +60,8 @@ protected:
 class TowelController : public RubTool {
 protected:
     void contactStarted(pf::SceneObject& body) override;
-    void inContact(pf::SceneObject& body, float ratio) override;
+    void inContact(pf::SceneObject& body) override;
+    void showProgress(pf::SceneObject&, float) override {}  // the body shows no progress
     void targetFinished(pf::SceneObject& body) override;
     void contactLost() override;
 };

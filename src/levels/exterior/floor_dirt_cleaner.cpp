@@ -12,12 +12,13 @@ void FloorDirtCleaner::contactStarted(pf::SceneObject&) {
     engine().log().info("PsPlayed");
 }
 
-void FloorDirtCleaner::inContact(pf::SceneObject& patch, float ratio) {
+void FloorDirtCleaner::inContact(pf::SceneObject& patch) {
     engine().log().info("here");
-    // Full colour until 30 % of the rub, then fading towards 0.3 at the end.
-    setAlpha(patch, 1.3f - ratio);
     moveEffect(manager<ExteriorManager>().dustPS, patch.worldPosition());
 }
+
+// Full colour until 30 % of the rub, then fading towards 0.3 at the end.
+void FloorDirtCleaner::showProgress(pf::SceneObject& patch, float ratio) { setAlpha(patch, 1.3f - ratio); }
 
 void FloorDirtCleaner::targetFinished(pf::SceneObject& patch) {
     engine().log().info("Done");

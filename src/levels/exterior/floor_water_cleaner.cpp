@@ -14,10 +14,9 @@ void FloorWaterCleaner::contactStarted(pf::SceneObject& puddle) {
     engine().log().info("PsPlayed");
 }
 
-void FloorWaterCleaner::inContact(pf::SceneObject& puddle, float ratio) {
-    engine().log().info("here");
-    setAlpha(puddle, 1.3f - ratio);
-}
+void FloorWaterCleaner::inContact(pf::SceneObject&) { engine().log().info("here"); }
+
+void FloorWaterCleaner::showProgress(pf::SceneObject& puddle, float ratio) { setAlpha(puddle, 1.3f - ratio); }
 
 void FloorWaterCleaner::targetFinished(pf::SceneObject& puddle) {
     engine().log().info("Done");

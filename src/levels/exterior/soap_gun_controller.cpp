@@ -16,7 +16,7 @@ void soapGunController::contactStarted(pf::SceneObject&) {
     showSpray(dragged(), true);
 }
 
-void soapGunController::inContact(pf::SceneObject& spot, float ratio) {
+void soapGunController::showProgress(pf::SceneObject& spot, float ratio) {
     // The spot's soap layer (its child 0) fades in as it is sprayed.
     if (pf::SceneObject* soap = spot.child(0)) setAlpha(*soap, ratio);
 }

@@ -12,7 +12,7 @@ void spongeController::contactStarted(pf::SceneObject& soap) {
     setAnimation(*dragged(), true);
 }
 
-void spongeController::inContact(pf::SceneObject& soap, float ratio) {
+void spongeController::showProgress(pf::SceneObject& soap, float ratio) {
     setAlpha(soap, 1.3f - ratio);
     // The dirty spot under the soap (its parent) washes off with it.
     if (pf::SceneObject* spot = soap.parent()) setAlpha(*spot, 1 - ratio);

@@ -13,7 +13,7 @@ void TowelController::contactStarted(pf::SceneObject& body) {
     engine().log().info("PsPlayed");
 }
 
-void TowelController::inContact(pf::SceneObject&, float) {
+void TowelController::inContact(pf::SceneObject&) {
     engine().log().info("here");
     // The drops fly off the towel itself; the body shows no progress.
     moveEffect(manager<ExteriorManager>().waterPs, dragged()->worldPosition());

@@ -7,6 +7,7 @@
 
 #include "exterior_run.h"
 #include "platform/animation.h"
+#include "platform/particles.h"
 #include "framework/tool_effects.h"
 #include "platform/physics.h"
 
@@ -35,22 +36,23 @@ struct RubCase {
     const char* effect;      // shown while in contact
     bool animatesOnContact;  // the tool's own scrubbing animation
     bool hiddenWhenDone;     // or left in place for the next tool
-    const std::int32_t* counter;  // none: finishing the target finishes the level
+    std::int32_t* counter;   // none: finishing the target finishes the level
+    std::int32_t threshold;  // the count that completes the task
     std::vector<Shown> shows;
 };
 
 void PrintTo(const RubCase& c, std::ostream* os) { *os << c.name; }
 
 const RubCase kCases[] = {
-    {"FloorDirtCleaner", "0/1/0", "Canvas/floorCleaner", 0, "FloorDirt/Patch0", "FloorDirt/Patch0", "floorDirtAndWaterCleanerSound", "DustPs", true, true, &ExteriorManager::floorDirtCounter,
+    {"FloorDirtCleaner", "0/1/0", "Canvas/floorCleaner", 0, "FloorDirt/Patch0", "FloorDirt/Patch0", "floorDirtAndWaterCleanerSound", "DustPs", true, true, &ExteriorManager::floorDirtCounter, 3,
      {{"FloorDirt/Patch0", fadesOut}}},
-    {"FloorWaterCleaner", "0/2/0", "Canvas/WaterCleaner", 0, "FloorWater/Puddle0", "FloorWater/Puddle0", "floorDirtAndWaterCleanerSound", "WaterPs", true, true, &ExteriorManager::floorWaterCounter,
+    {"FloorWaterCleaner", "0/2/0", "Canvas/WaterCleaner", 0, "FloorWater/Puddle0", "FloorWater/Puddle0", "floorDirtAndWaterCleanerSound", "WaterPs", true, true, &ExteriorManager::floorWaterCounter, 2,
      {{"FloorWater/Puddle0", fadesOut}}},
-    {"soapGunController", "1/0/0", "Canvas/SoapGun", 2, "TruckBodyDirt/Spot0", "TruckBodyDirt/Spot0", "waterSpraySound", "Canvas/SoapGun/Spray", false, false, &ExteriorManager::truckBodyDirtCounter,
+    {"soapGunController", "1/0/0", "Canvas/SoapGun", 2, "TruckBodyDirt/Spot0", "TruckBodyDirt/Spot0", "waterSpraySound", "Canvas/SoapGun/Spray", false, false, &ExteriorManager::truckBodyDirtCounter, 5,
      {{"TruckBodyDirt/Spot0/Soap", fadesIn}}},
-    {"spongeController", "1/1/0", "Canvas/sponge", 0, "TruckBodyDirt/Spot0/Soap", "TruckBodyDirt/Spot0", "spongeCleaningSound", "WaterPs", true, true, &ExteriorManager::spongeBubblesCounter,
+    {"spongeController", "1/1/0", "Canvas/sponge", 0, "TruckBodyDirt/Spot0/Soap", "TruckBodyDirt/Spot0", "spongeCleaningSound", "WaterPs", true, true, &ExteriorManager::spongeBubblesCounter, 5,
      {{"TruckBodyDirt/Spot0/Soap", fadesOut}, {"TruckBodyDirt/Spot0", washesOff}}},
-    {"TowelController", "1/2/0", "Canvas/Towel", 0, "Truck", "Truck", "spongeCleaningSound", "WaterPs", true, false, nullptr,
+    {"TowelController", "1/2/0", "Canvas/Towel", 0, "Truck", "Truck", "spongeCleaningSound", "WaterPs", true, false, nullptr, 0,
      {{"Truck", staysOpaque}}},
 };
 
@@ -94,6 +96,8 @@ protected:
         return finger;
     }
     bool effectShown() const { return level.shown(level.at(GetParam().effect)); }
+    // The effect's particles, when it is a particle effect (the soap gun's spray is a picture).
+    const pf::ParticleSystem* particles() const { return level.at(GetParam().effect).get<pf::ParticleSystem>(); }
     bool animating() const { return tool->get<pf::AnimationPlayer>() && tool->get<pf::AnimationPlayer>()->enabled(); }
 };
 
@@ -158,6 +162,8 @@ TEST_P(RubTool, AFinishedTargetIsOutOfPlay) {
     ASSERT_TRUE(progress->finished());
     EXPECT_FALSE(target->get<pf::BoxCollider>()->enabled());
     EXPECT_EQ(level.shown(*target), !c.hiddenWhenDone);
+    // It looks finished, not one frame short of it: no faint mud left under the sponge.
+    for (const Shown& shown : c.shows) EXPECT_FLOAT_EQ(level.alphaOf(shown.path), shown.alpha(1)) << shown.path;
 
     if (c.counter) {
         EXPECT_EQ(*c.counter, 1);
@@ -196,6 +202,41 @@ TEST_P(RubTool, ReleasedAwayFromItsTargetsItGoesBackAndPulsesAgain) {
     level.run->frames(12);
     EXPECT_LT(level.scaleOf(*tool), 1.0f);
     EXPECT_GT(level.scaleOf(*tool), 0.95f);
+}
+
+TEST_P(RubTool, AnEffectShownAgainHasNoParticlesLeftFromBefore) {
+    if (!particles()) GTEST_SKIP() << GetParam().effect << " is a picture";
+    pickUpAndAim();
+    level.run->frames(20);
+    ASSERT_FALSE(particles()->particles().empty());
+    holdAt(fingerFor(kNowhere), 40);
+    ASSERT_FALSE(effectShown());
+    EXPECT_TRUE(particles()->particles().empty());
+
+    // Back in contact: every particle in the air was made since.
+    const int framesBack = 40;
+    holdAt(fingerFor(target->worldPosition()), framesBack);
+    ASSERT_TRUE(effectShown());
+    for (const auto& p : particles()->particles()) EXPECT_LE(p.age, framesBack / 60.0f);
+}
+
+// The child finishes the task and, finger lifted, presses the tool again as it leaves:
+// it goes all the same, and nothing picks it up.
+TEST_P(RubTool, AToolWhoseTaskIsDoneLeavesEvenWhenPressedAsItGoes) {
+    const RubCase& c = GetParam();
+    if (c.counter) *c.counter = c.threshold - 1;  // the task's other targets are done
+    level.press(*tool);
+    level.rub(*tool, *point, *target, [&] { return progress->finished(); });
+    ASSERT_TRUE(progress->finished());
+    level.release();
+    level.press(*tool);  // within a frame of the task's end, where the tool still is
+    EXPECT_EQ(level.level().SelectedReference, nullptr);
+    EXPECT_FALSE(controller().StartWorking);
+    level.run->seconds(1);
+    EXPECT_GT(level.screenOf(*tool).x, level.engine().screenSize().x) << "the tool has left the screen";
+    EXPECT_FALSE(level.pulsing(*tool));
+    level.release();
+    EXPECT_GT(level.screenOf(*tool).x, level.engine().screenSize().x);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exterior, RubTool, ::testing::ValuesIn(kCases), [](const auto& c) { return std::string(c.param.name); });
