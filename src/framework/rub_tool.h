@@ -20,6 +20,7 @@
 #include <cstdint>
 
 #include "framework/tool_controller.h"
+#include "platform/registry.h"
 
 namespace ft {
 
@@ -62,5 +63,12 @@ protected:
 private:
     void finish(pf::SceneObject& target);
 };
+
+// Registers a member of the family under the type name content uses, with the tool fields.
+template <class T>
+void registerRubTool(pf::Registry& registry, const char* name) {
+    auto decl = registry.component<T>(name);
+    ToolController::describeTool(decl);
+}
 
 }  // namespace ft

@@ -117,12 +117,6 @@ def build_exterior_items():
         circle(80, 80, 60, 'none', 4, st='#d9bf8c'),
         circle(80, 80, 72, 'none', 6)])
     # icons
-    def icon(bg, shade, tool, lw, lh, s, dy=0):
-        out = [circle(65, 65, 57, shade), circle(65, 60, 52, bg),
-               ellipse(40, 34, 14, 7, '#ffffff', op=0.5, tr='rotate(-35 40 34)'),
-               circle(65, 65, 57, 'none', 5)]
-        out.append(place(tool, 65 - lw * s / 2, 65 - lh * s / 2 + dy, s))
-        return out
     write('exterior/icon-bin', 1.3, 1.3, icon('#ffe9a8', '#f0c95a', bin_(13), 200, 240, 0.34, 2))
     write('exterior/icon-scrubber', 1.3, 1.3, icon('#ffd0e4', '#f0a0c4', scrubber(9.5), 160, 220, 0.4))
     write('exterior/icon-wiper', 1.3, 1.3, icon('#c9eeff', '#8ccaf0', wiper(9.5), 160, 220, 0.4))

@@ -243,6 +243,14 @@ def towel(sw=6):
         [circle(x, y, 3.5, '#ffc4dc') for x, y in ((62, 72), (84, 82), (100, 70), (70, 90))],
     ]
 
+def icon(bg, shade, tool, lw, lh, s, dy=0):
+    """round tool-grid icon, local 130 x 130: the tool (local box lw x lh) at scale s on a coloured disc"""
+    out = [circle(65, 65, 57, shade), circle(65, 60, 52, bg),
+           ellipse(40, 34, 14, 7, '#ffffff', op=0.5, tr='rotate(-35 40 34)'),
+           circle(65, 65, 57, 'none', 5)]
+    out.append(place(tool, 65 - lw * s / 2, 65 - lh * s / 2 + dy, s))
+    return out
+
 def bubble(cx, cy, r, sw, fill='#dff3ff'):
     return [circle(cx, cy, r, fill, sw, fop=0.85),
             path(arc_d(cx, cy, r * 0.62, 200, 260), 'none', max(r * 0.22, 1.5), st='#ffffff'),

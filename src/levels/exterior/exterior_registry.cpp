@@ -38,12 +38,6 @@ void registerManager(pf::Registry& registry) {
         .op("garbageCollectionCompleted", &ExteriorManager::garbageCollectionCompleted);
 }
 
-template <class T>
-void registerRubTool(pf::Registry& registry, const char* name) {
-    auto decl = registry.component<T>(name);
-    ToolController::describeTool(decl);
-}
-
 }  // namespace
 
 // Every component of this part of the game, by the type names content uses.

@@ -1,0 +1,43 @@
+// The press and release actions that the cleaning levels' drag tables are made of: the
+// common pick-up and put-down of a tool, and the pulses of the targets it works on.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/level_manager.h"
+
+namespace pf {
+class ParticleSystem;
+class SceneObject;
+}  // namespace pf
+
+namespace ft {
+
+// Which children of a targets' parent an action concerns (every one unless told).
+using TargetFilter = std::function<bool(const pf::SceneObject&)>;
+bool anyTarget(const pf::SceneObject&);
+
+// The targets under `parent` that pass `which` pulse at `factor` / stop at `rest`.
+void pulseChildren(pf::SceneObject* parent, float factor, const TargetFilter& which = anyTarget);
+void stopChildPulses(pf::SceneObject* parent, float rest, const TargetFilter& which = anyTarget);
+
+// The common press of a tool: its controller switched on, its pulse stopped at unit scale.
+void pickUpTool(pf::SceneObject& tool);
+// The common release of a rub tool: still and upright, silent, switched off.
+void putDownRubTool(pf::SceneObject& tool);
+
+// The plain row of a rub tool: picked up, the targets under `targets` pulse at
+// `targetPulse`; put down, they stop at `targetRest`, `effect` is hidden and the tool
+// pulses at `pickUpPulse` to be picked up again.
+struct RubToolRow {
+    std::string name;
+    pf::SceneObject* targets = nullptr;
+    pf::ParticleSystem* effect = nullptr;
+    float targetPulse = 110;
+    float targetRest = 100;
+    float pickUpPulse = 0.95f;
+};
+DragRow rubToolRow(const RubToolRow& row);
+
+}  // namespace ft

@@ -1,0 +1,10 @@
+// The interior level's component types, by the names its scene uses.
+#pragma once
+
+namespace pf {
+class Registry;
+}
+
+namespace ft {
+void registerInteriorComponents(pf::Registry& registry);
+}
