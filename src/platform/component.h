@@ -31,6 +31,11 @@ public:
     virtual void update() {}
     // When its object is destroyed (scene change, or an explicit destroy).
     virtual void onDestroy() {}
+    // Pointer on the object's own collider (ColliderPointer), before the per-frame steps:
+    // the press that hit it, every later frame while that press lasts, and its release.
+    virtual void onColliderPress() {}
+    virtual void onColliderDrag() {}
+    virtual void onColliderRelease() {}
 
     SceneObject& object() const { return *object_; }
     Engine& engine() const;

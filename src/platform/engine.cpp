@@ -19,6 +19,7 @@ Engine::Engine(EngineServices services)
       sequencer_(*this),
       physics_(*this),
       ui_(*this),
+      colliderPointer_(*this),
       loader_(*this) {
     registry_.resetRun();
 }
@@ -157,6 +158,7 @@ void Engine::destroy(SceneObject& object) {
         sequencer_.forget(*o);
         tweens_.cancelAll(*o);
         ui_.forget(*o);
+        colliderPointer_.forget(*o);
     }
     dropBindingsToDestroyed();
     pendingDestroy_.push_back(&object);
@@ -260,6 +262,7 @@ void Engine::unloadScene() {
     for (SceneObject* r : leaving) destroy(*r);
     freeDestroyed();
     ui_.clearSelection();
+    colliderPointer_.clear();
 }
 
 void Engine::freeDestroyed() {
@@ -322,6 +325,7 @@ void Engine::step(double realSeconds) {
     for (Overlay* o : overlays_) o->update(realSeconds);
     routeOverlayPress();
     ui_.handlePointer(input_.pointerWentDown, input_.pointerWentUp, input_.pointerPosition);
+    colliderPointer_.handlePointer(input_.pointerWentDown, input_.pointerHeld, input_.pointerWentUp, input_.pointerPosition);
 
     std::vector<Component*> live;
     for (std::size_t i = 0; i < roots_.size(); ++i) collectLive(*roots_[i], live);

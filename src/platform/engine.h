@@ -1,7 +1,7 @@
 // The engine: owns the scene tree and every platform service, and runs one frame at a
 // time in a fixed order:
 //   1. frame-start hooks (ad events), overlays; the backend has set the input state
-//   2. UI press / selection / click
+//   2. UI press / selection / click, then presses, drags and releases on colliders
 //   3. first-frame steps of newly active components
 //   4. per-frame steps of every active component
 //   5. due sequences and delayed calls, tweens, particles, animation players
@@ -21,6 +21,7 @@
 
 #include "platform/assets.h"
 #include "platform/audio.h"
+#include "platform/collider_pointer.h"
 #include "platform/content_loader.h"
 #include "platform/device.h"
 #include "platform/input.h"
@@ -65,6 +66,7 @@ public:
     Sequencer& sequences() { return sequencer_; }
     Physics& physics() { return physics_; }
     UISystem& ui() { return ui_; }
+    ColliderPointer& colliderPointer() { return colliderPointer_; }
     InputState& input() { return input_; }
     const InputState& input() const { return input_; }
 
@@ -156,6 +158,7 @@ private:
     Sequencer sequencer_;
     Physics physics_;
     UISystem ui_;
+    ColliderPointer colliderPointer_;
     InputState input_;
     ContentLoader loader_;
 

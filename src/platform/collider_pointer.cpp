@@ -1,0 +1,50 @@
+#include "platform/collider_pointer.h"
+
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/engine.h"
+#include "platform/field_codec.h"
+
+namespace pf {
+
+namespace {
+constexpr LayerMask kEveryLayer{0xffffffffu};
+}  // namespace
+
+void ColliderPointer::handlePointer(bool wentDown, bool held, bool wentUp, Vec2 screenPoint) {
+    if (wentDown) {
+        if (pressed_) deliver(Event::Release);  // a press without its release: it ends here
+        const auto hit = engine_.physics().raycast(screenPoint, kEveryLayer);
+        pressed_ = hit ? hit->object : nullptr;
+        if (pressed_) deliver(Event::Press);
+    } else if (held && pressed_) {
+        deliver(Event::Drag);
+    }
+    if (wentUp && pressed_) {
+        deliver(Event::Release);
+        pressed_ = nullptr;
+    }
+}
+
+void ColliderPointer::deliver(Event event) {
+    // Copied: a handler may add components or destroy the object.
+    std::vector<Component*> receivers;
+    for (const auto& component : pressed_->components()) receivers.push_back(component.get());
+    SceneObject* object = pressed_;
+    for (Component* c : receivers) {
+        if (object->destroyed() || pressed_ != object) return;
+        if (!c->isActiveAndEnabled()) continue;
+        switch (event) {
+            case Event::Press: c->onColliderPress(); break;
+            case Event::Drag: c->onColliderDrag(); break;
+            case Event::Release: c->onColliderRelease(); break;
+        }
+    }
+}
+
+void ColliderPointer::forget(const SceneObject& object) {
+    if (pressed_ == &object) pressed_ = nullptr;
+}
+
+}  // namespace pf

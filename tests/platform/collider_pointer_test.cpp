@@ -1,0 +1,123 @@
+#include "platform/collider_pointer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "support/scene_fixture.h"
+
+namespace pf {
+namespace {
+
+using testing::SceneFixture;
+
+// Writes every collider event it gets as "name:press", "name:drag" or "name:release".
+std::vector<std::string> events;
+
+class EventProbe : public Component {
+public:
+    bool destroyOnPress = false;
+    void onColliderPress() override {
+        events.push_back(object().name() + ":press");
+        if (destroyOnPress) engine().destroy(object());
+    }
+    void onColliderDrag() override { events.push_back(object().name() + ":drag"); }
+    void onColliderRelease() override { events.push_back(object().name() + ":release"); }
+};
+
+// "Pin" and "Cheese" have colliders on different layers; "Board" lies behind "Pin"; "Plain"
+// has a probe but no collider; "Doomed" is destroyed by its own press.
+const char* kScene = R"({"objects": [
+  {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthoSize": 5}]},
+  {"name": "Pin", "layer": 3, "position": [0, 0, 1], "components": [{"type": "BoxCollider", "size": [2, 1]}, {"type": "EventProbe"}]},
+  {"name": "Board", "layer": 8, "position": [0, 0, 5], "components": [{"type": "BoxCollider", "size": [6, 6]}, {"type": "EventProbe"}]},
+  {"name": "Cheese", "layer": 12, "position": [-6, 0, 0], "components": [{"type": "BoxCollider", "size": [1, 1]}, {"type": "EventProbe"}]},
+  {"name": "Plain", "position": [6, 0, 0], "components": [{"type": "EventProbe"}]},
+  {"name": "Doomed", "position": [0, -4, 0], "components": [{"type": "BoxCollider", "size": [1, 1]}, {"type": "EventProbe", "destroyOnPress": true}]}
+]})";
+
+struct ColliderPointerTest : ::testing::Test {
+    SceneFixture f{[](Registry& r) { r.component<EventProbe>("EventProbe").field("destroyOnPress", &EventProbe::destroyOnPress); }};
+    void SetUp() override {
+        f.writeScene("Colliders", kScene);
+        ASSERT_TRUE(f.start("Colliders"));
+        events.clear();
+    }
+    Vec2 at(float x, float y) { return f.engine().mainCamera()->worldToScreen({x, y, 0}); }
+};
+
+TEST_F(ColliderPointerTest, PressDragsEveryHeldFrameAndReleases) {
+    f.run().pointerDown(at(0, 0));
+    f.run().frame();
+    f.run().pointerMove(at(0.5f, 0));
+    f.run().frame();
+    f.run().frame();  // held still: still a drag frame
+    f.run().pointerMove(at(-5, 3));  // far off the collider: the press lasts
+    f.run().frame();
+    f.run().pointerUp();
+    f.run().frame();
+    f.run().frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"Pin:press", "Pin:drag", "Pin:drag", "Pin:drag", "Pin:release"}));
+    EXPECT_EQ(f.engine().colliderPointer().pressed(), nullptr);
+}
+
+TEST_F(ColliderPointerTest, TheNearestColliderOfAnyLayerIsPressed) {
+    struct Case {
+        float x, y;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {0, 0, {"Pin:press", "Pin:release"}},       // in front of the board
+        {2, 2, {"Board:press", "Board:release"}},   // the board alone
+        {-6, 0, {"Cheese:press", "Cheese:release"}},
+        {6, 0, {}},                                 // a probe without a collider
+        {-8, 4, {}},                                // nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        events.clear();
+        f.run().tap(at(c.x, c.y));
+        f.run().frame();
+        EXPECT_EQ(events, c.expected);
+    }
+}
+
+TEST_F(ColliderPointerTest, ATouchWithinOneFrameReportsPressThenRelease) {
+    f.run().pointerDown(at(0, 0));
+    f.run().pointerUp();
+    f.run().frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"Pin:press", "Pin:release"}));
+    f.run().frame();
+    EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(ColliderPointerTest, DisabledOrHiddenObjectsGetNothing) {
+    f.find("Pin")->get<EventProbe>()->setEnabled(false);
+    f.run().tap(at(0, 0));
+    f.run().frame();
+    EXPECT_TRUE(events.empty());  // the pin's collider still takes the press
+
+    f.find("Pin")->get<EventProbe>()->setEnabled(true);
+    f.run().pointerDown(at(0, 0));
+    f.run().frame();
+    f.find("Pin")->setActive(false);  // hidden mid-drag: no more drag frames, no release
+    f.run().frame();
+    f.run().pointerUp();
+    f.run().frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"Pin:press"}));
+}
+
+TEST_F(ColliderPointerTest, AnObjectDestroyedByItsPressGetsNoMoreEvents) {
+    f.run().pointerDown(at(0, -4));
+    f.run().frame();
+    f.run().frame();
+    f.run().pointerUp();
+    f.run().frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"Doomed:press"}));
+    EXPECT_EQ(f.engine().colliderPointer().pressed(), nullptr);
+}
+
+}  // namespace
+}  // namespace pf
