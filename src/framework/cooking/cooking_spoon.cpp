@@ -20,7 +20,7 @@ void CookingSpoon::contactStarted(pf::SceneObject& food) {
     stirStarted(food);
 }
 
-void CookingSpoon::inContact(pf::SceneObject& food, float ratio) { stirring(food, ratio); }
+void CookingSpoon::showProgress(pf::SceneObject& food, float ratio) { stirring(food, ratio); }
 
 void CookingSpoon::targetFinished(pf::SceneObject& food) {
     retireTarget(food, false);

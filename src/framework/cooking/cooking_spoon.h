@@ -47,7 +47,7 @@ protected:
 
 private:
     void contactStarted(pf::SceneObject& food) final;
-    void inContact(pf::SceneObject& food, float ratio) final;
+    void showProgress(pf::SceneObject& food, float ratio) final;
     void targetFinished(pf::SceneObject& food) final;
     void contactLost() final;
 };

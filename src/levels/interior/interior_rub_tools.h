@@ -13,7 +13,7 @@ class WaterSprayController : public RubTool {
 protected:
     int workingChild() const override { return 2; }
     void contactStarted(pf::SceneObject& spot) override;
-    void inContact(pf::SceneObject& spot, float ratio) override;
+    void showProgress(pf::SceneObject& spot, float ratio) override;
     void targetFinished(pf::SceneObject& spot) override;
     Tally tally() const override;
     void taskCompleted() override;
@@ -25,7 +25,7 @@ protected:
 class SpongeControllerInterior : public RubTool {
 protected:
     void contactStarted(pf::SceneObject& wet) override;
-    void inContact(pf::SceneObject& wet, float ratio) override;
+    void showProgress(pf::SceneObject& wet, float ratio) override;
     void targetFinished(pf::SceneObject& wet) override;
     Tally tally() const override;
     void taskCompleted() override;
@@ -36,7 +36,7 @@ protected:
 class webCleaner : public RubTool {
 protected:
     void contactStarted(pf::SceneObject& web) override;
-    void inContact(pf::SceneObject& web, float ratio) override;
+    void showProgress(pf::SceneObject& web, float ratio) override;
     void targetFinished(pf::SceneObject& web) override;
     Tally tally() const override;
     void taskCompleted() override;
@@ -47,7 +47,7 @@ protected:
 class FloorWaterCleanerInterior : public RubTool {
 protected:
     void contactStarted(pf::SceneObject& puddle) override;
-    void inContact(pf::SceneObject& puddle, float ratio) override;
+    void showProgress(pf::SceneObject& puddle, float ratio) override;
     void targetFinished(pf::SceneObject& puddle) override;
     Tally tally() const override;
     void taskCompleted() override;
@@ -58,7 +58,7 @@ protected:
 class TowelControllerInterior : public RubTool {
 protected:
     void contactStarted(pf::SceneObject& wet) override;
-    void inContact(pf::SceneObject& wet, float ratio) override;
+    void showProgress(pf::SceneObject& wet, float ratio) override;
     void targetFinished(pf::SceneObject& wet) override;
     void contactLost() override;
 };

@@ -10,7 +10,7 @@ void TowelControllerInterior::contactStarted(pf::SceneObject&) {
     setAnimation(*dragged(), true);
 }
 
-void TowelControllerInterior::inContact(pf::SceneObject& wet, float ratio) {
+void TowelControllerInterior::showProgress(pf::SceneObject& wet, float ratio) {
     moveEffect(manager<InteriorManager>().waterPs, wet.worldPosition());
     setAlpha(wet, 1.3f - ratio);
 }
