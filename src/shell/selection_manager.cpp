@@ -5,9 +5,11 @@
 #include "platform/engine.h"
 #include "platform/registry.h"
 #include "platform/settings_store.h"
+#include "platform/tween.h"
 #include "platform/ui.h"
 #include "shell/loading_panel.h"
 #include "shell/main.h"
+#include "shell/next_level_guide.h"
 #include "shell/settings_buttons.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_rule.h"
@@ -43,6 +45,24 @@ void SelectionManager::start() {
             setInteractable(levelLocks[i], true);
     applySoundRule(engine(), soundButton, soundOnSp, soundOffSp);
     resetLoadingPanel();
+    pointAtNextLevel();
+}
+
+void SelectionManager::pointAtNextLevel() {
+    constexpr float kCardPulse = 1.08f, kArrowPulse = 1.15f;
+    for (pf::SceneObject* guide : {fowardButton, backButton}) if (guide) pf::stopPulse(*guide);
+    for (pf::SceneObject* card : levelCards) if (card) pf::stopPulse(*card);
+    const auto next = static_cast<std::size_t>(nextLevelCard(engine().settings()));
+    pf::SceneObject* card = next < levelCards.size() ? levelCards[next] : nullptr;
+    if (!card) return;
+    if (card->activeInHierarchy()) {
+        pf::pulse(*card, kCardPulse);
+        return;
+    }
+    // On the page that is not on show: point at the arrow that turns to it.
+    bool onSecondPage = false;
+    for (const pf::SceneObject* up = card->parent(); up && !onSecondPage; up = up->parent()) onSecondPage = up == secondSelectionSet;
+    if (pf::SceneObject* arrow = onSecondPage ? fowardButton : backButton) pf::pulse(*arrow, kArrowPulse);
 }
 
 void SelectionManager::update() {
@@ -58,6 +78,7 @@ void SelectionManager::FowardButtonPress() {
     setInteractable(backButton, true);
     setShown(firstSelectionSet, false);
     setShown(secondSelectionSet, true);
+    pointAtNextLevel();
 }
 
 void SelectionManager::BackwardButtonPress() {
@@ -66,6 +87,7 @@ void SelectionManager::BackwardButtonPress() {
     setInteractable(backButton, false);
     setShown(firstSelectionSet, true);
     setShown(secondSelectionSet, false);
+    pointAtNextLevel();
 }
 
 void SelectionManager::LoadRandomCookingScene() {
@@ -149,6 +171,7 @@ void SelectionManager::describe(pf::Registry& registry) {
         .field("fowardButton", &SelectionManager::fowardButton)
         .field("backButton", &SelectionManager::backButton)
         .field("levelLocks", &SelectionManager::levelLocks)
+        .field("levelCards", &SelectionManager::levelCards)
         .field("crossSp", &SelectionManager::crossSp)
         .field("settingsSp", &SelectionManager::settingsSp)
         .field("soundOffSp", &SelectionManager::soundOffSp)

@@ -28,6 +28,8 @@ public:
     pf::SceneObject* backButton = nullptr;
     // Indexed by unlock key: "LevelLoacked0" opens entry 0, and so on.
     std::vector<pf::SceneObject*> levelLocks;
+    // Exterior, interior, decoration and cooking cards: the one to play next pulses.
+    std::vector<pf::SceneObject*> levelCards;
     const pf::Sprite* crossSp = nullptr;
     const pf::Sprite* settingsSp = nullptr;
     const pf::Sprite* soundOffSp = nullptr;
@@ -60,6 +62,9 @@ public:
 
 private:
     pf::Routine DotsAnim();
+    // Pulses the card of the level to play next, or the arrow to its page when the other
+    // page is on show.
+    void pointAtNextLevel();
     void PlaySettingButtonsAnim(pf::SceneObject& settingButton);
 
     bool EscapePressed = false;

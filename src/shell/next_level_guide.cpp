@@ -1,0 +1,22 @@
+#include "shell/next_level_guide.h"
+
+#include "platform/settings_store.h"
+#include "shell/stored_keys.h"
+
+namespace ft {
+
+namespace {
+// The unlock key each level writes when it is finished (it opens the level after it).
+constexpr int kWrittenByExterior = 1, kWrittenByInterior = 2, kWrittenByDecoration = 0;
+
+bool finished(const pf::Settings& settings, int unlockKey) { return settings.getInt(keys::levelUnlock(unlockKey)) == 1; }
+}  // namespace
+
+LevelCard nextLevelCard(const pf::Settings& settings) {
+    if (!finished(settings, kWrittenByExterior)) return LevelCard::Exterior;
+    if (!finished(settings, kWrittenByInterior)) return LevelCard::Interior;
+    if (!finished(settings, kWrittenByDecoration)) return LevelCard::Decoration;
+    return LevelCard::Cooking;
+}
+
+}  // namespace ft
