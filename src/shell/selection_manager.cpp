@@ -9,7 +9,7 @@
 #include "platform/ui.h"
 #include "shell/loading_panel.h"
 #include "shell/main.h"
-#include "shell/next_level_guide.h"
+#include "shell/level_progress.h"
 #include "shell/settings_buttons.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_rule.h"

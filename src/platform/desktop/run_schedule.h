@@ -3,7 +3,8 @@
 //    --screenshot alone: one screenshot at the end;
 //  - --seconds S: the run ends once S seconds have run (exit code 3 when autoplay
 //    had not finished the level by then, else 0);
-//  - --autoplay: the run ends with 0 three seconds after the level was finished.
+//  - --autoplay: the run ends with 0 three seconds after its goal was reached (the level
+//    it started in finished, or, started in the title scene, the whole game).
 #pragma once
 
 #include <optional>

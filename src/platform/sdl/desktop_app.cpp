@@ -99,6 +99,7 @@ struct DesktopApp::Impl {
     void openServices();
     bool frame();
     bool end(int code, bool screenshotNow);
+    bool goalReached() const;
     void pumpEvents();
     void updatePause();
     void updateScreenSize();
@@ -294,7 +295,7 @@ bool DesktopApp::Impl::frame() {
         cursorShown = engine->input().pointerVisible;
         SDL_ShowCursor(cursorShown ? SDL_ENABLE : SDL_DISABLE);
     }
-    RunSchedule::Verdict verdict = schedule->afterFrame(elapsed, engine->levelFinished());
+    RunSchedule::Verdict verdict = schedule->afterFrame(elapsed, goalReached());
     if (device->quitRequested()) verdict = {verdict.screenshot, true, 0};
     const bool screenshot = verdict.screenshot || (verdict.stop && schedule->screenshotAtEnd());
     if (window || screenshot) drawAndPresent(screenshot);
@@ -302,6 +303,13 @@ bool DesktopApp::Impl::frame() {
     if (verdict.stop) return end(verdict.exitCode, false);
     if (window) pace(frameStart);
     return true;
+}
+
+// What ends an autoplay run: the level it was started in finished, or, started in the
+// title scene, the whole game.
+bool DesktopApp::Impl::goalReached() const {
+    const bool wholeGame = opt.autoplay && startScene == game.titleScene && game.wholeGameFinished;
+    return wholeGame ? game.wholeGameFinished(*settings) : engine->levelFinished();
 }
 
 bool DesktopApp::Impl::end(int code, bool screenshotNow) {

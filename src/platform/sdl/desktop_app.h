@@ -6,6 +6,7 @@
 // knows nothing of the game and the game never sees SDL.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,12 +18,16 @@ namespace pf {
 
 class Engine;
 class Registry;
+class Settings;
 
 struct DesktopGame {
     Registry& registry;
     SceneCatalogue catalogue;
     std::string titleScene;     // the start scene, once its file exists
     std::string fallbackScene = "Showcase";
+    // An autoplay run started in the title scene plays the whole game and is done once this
+    // says so (the game's own idea of "everything finished", from the stored settings).
+    std::function<bool(const Settings&)> wholeGameFinished;
 };
 
 class DesktopApp {

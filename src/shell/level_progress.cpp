@@ -1,4 +1,4 @@
-#include "shell/next_level_guide.h"
+#include "shell/level_progress.h"
 
 #include "platform/settings_store.h"
 #include "shell/stored_keys.h"
@@ -17,6 +17,12 @@ LevelCard nextLevelCard(const pf::Settings& settings) {
     if (!finished(settings, kWrittenByInterior)) return LevelCard::Interior;
     if (!finished(settings, kWrittenByDecoration)) return LevelCard::Decoration;
     return LevelCard::Cooking;
+}
+
+bool everyLevelFinished(const pf::Settings& settings) {
+    constexpr int kAllThreeCooked = 3;
+    return nextLevelCard(settings) == LevelCard::Cooking &&
+           settings.getInt(keys::kCurrentlyLoadedScene) == kAllThreeCooked;
 }
 
 }  // namespace ft
