@@ -99,6 +99,35 @@ TEST_P(BannerSafeArea, NothingTouchableLiesUnderTheBanner) {
 INSTANTIATE_TEST_SUITE_P(EveryScene, BannerSafeArea, ::testing::ValuesIn(everySceneAtEveryAspect()),
                          [](const auto& info) { return caseName(info.param); });
 
+// Where the banner used to cover the tool grid: with the banner on screen, a tap on the
+// first tool's icon reaches the icon and opens nothing.
+TEST(BannerSafeAreaBand, ATapOnTheExteriorsFirstIconReachesTheIconNotTheAd) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        GameRunOptions options;
+        options.width = width;
+        options.height = height;
+        GameRun run(options);
+        run.settings().setInt(keys::kPrivacyPolicyPanelShownOnce, 1);
+        run.settings().setInt(keys::kConsentSet, 0);
+        ASSERT_TRUE(run.load("0Title"));  // the ad wrapper comes with the title and stays
+        run.seconds(2);
+        ASSERT_TRUE(run.load("2TruckExterior"));
+        run.seconds(3);  // past the loading-ads panel, which ends in a full-screen ad
+        ASSERT_TRUE(run.tapOverlay(run.ads(), "Close"));
+        ASSERT_FALSE(run.ads().modal());
+        ASSERT_TRUE(run.ads().visible());  // the banner
+
+        pf::SceneObject* icon = run.object("Canvas/Grid/Page0/Slot0/DustbinIcon");
+        ASSERT_NE(icon, nullptr);
+        // A small finger lands anywhere on the icon, its upper edge as well.
+        const pf::Rect box = screenRectOfUi(run.engine(), *icon);
+        run.tap(pf::Vec2{(box.x0 + box.x1) / 2, box.y0 + 0.85f * box.height()});
+        EXPECT_FALSE(run.log().contains("HandleAdOpened event received"));
+        EXPECT_FALSE(run.object("Canvas/Grid")->activeSelf());  // the icon did its work: the grid makes way
+    }
+}
+
 TEST(BannerSafeAreaBand, HoldsTheBannerAndAnchorsMarkedBannerSafeStayBelowIt) {
     // The band kept free covers the whole strip the banner is drawn in.
     const pf::Rect strip = pf::banner::kTopStrip, band = pf::banner::kReserved;
