@@ -97,7 +97,7 @@ TEST_P(BannerSafeArea, NothingTouchableLiesUnderTheBanner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, BannerSafeArea, ::testing::ValuesIn(everySceneAtEveryAspect()),
-                         [](const auto& info) { return caseName(info.param); });
+                         [](const auto& row) { return caseName(row.param); });
 
 // Where the banner used to cover the tool grid: with the banner on screen, a tap on the
 // first tool's icon reaches the icon and opens nothing.
