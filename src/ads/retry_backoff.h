@@ -33,9 +33,6 @@ public:
         return true;
     }
 
-    bool pending() const { return pending_; }
-    float nextWait() const { return wait_; }
-
 private:
     // Frame times add up with rounding errors; a wait of 1 s at 60 fps ends on frame 60.
     static constexpr float kTolerance = 1e-4f;

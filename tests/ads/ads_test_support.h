@@ -1,5 +1,6 @@
 // Reading the local ad service's request lines back from a run's log, e.g.
-// "Ad request: interstitial unit=unit-0 keywords=game extras=npa=1 child-directed=1 personalised=0".
+// "Ad request: interstitial unit=unit-0 keywords=game extras=npa=1 child-directed=1 under-age=1
+// max-rating=G personalised=0".
 #pragma once
 
 #include <string>

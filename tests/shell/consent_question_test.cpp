@@ -78,7 +78,7 @@ TEST(ConsentQuestion, OnlyARightAnswerOnTheGateRecordsTheChoice) {
         EXPECT_FALSE(run.gate().visible());
 
         EXPECT_EQ(settings.hasKey(keys::kConsentSet), c.stored.has_value());
-        if (c.stored) EXPECT_EQ(settings.getInt(keys::kConsentSet), *c.stored);
+        EXPECT_EQ(settings.getInt(keys::kConsentSet, -1), c.stored.value_or(-1));
         EXPECT_EQ(shown(run, kQuestion), !c.stored);
 
         // The next start asks again exactly when there is no answer yet.
