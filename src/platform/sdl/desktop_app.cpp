@@ -105,6 +105,7 @@ struct DesktopApp::Impl {
     void updateScreenSize();
     LiveInput::Mapping mapping() const;
     void drawAndPresent(bool screenshot);
+    void indexScreenshot(const std::string& file);
     void pace(Uint64 frameStart) const;
     void shutdown();
 };
@@ -328,8 +329,19 @@ void DesktopApp::Impl::drawAndPresent(bool screenshot) {
         const std::string path = (std::filesystem::path(opt.screenshotDir) / name).string();
         std::string error;
         if (!target->savePng(path, &error)) log.error("Cannot write the screenshot " + path + ": " + error);
+        else indexScreenshot(name);
     }
     target->present();
+}
+
+// One line per screenshot in index.tsv beside them (file, game time, scene), so tools can
+// tell which moment and which scene a picture shows.
+void DesktopApp::Impl::indexScreenshot(const std::string& file) {
+    const std::string indexPath = (std::filesystem::path(opt.screenshotDir) / "index.tsv").string();
+    if (std::FILE* index = std::fopen(indexPath.c_str(), shots == 1 ? "w" : "a")) {
+        std::fprintf(index, "%s\t%.3f\t%s\n", file.c_str(), elapsed, engine->sceneName().c_str());
+        std::fclose(index);
+    }
 }
 
 void DesktopApp::Impl::pace(Uint64 frameStart) const {
