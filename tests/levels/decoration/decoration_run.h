@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,16 +37,31 @@ enum class RatePromptDue {
 
 class DecorationRun {
 public:
-    explicit DecorationRun(int width = 1280, int height = 720, RatePromptDue due = RatePromptDue::No) {
+    explicit DecorationRun(int width = 1280, int height = 720, RatePromptDue due = RatePromptDue::No)
+        : rateFile_(conditionsFile(due)) {
         settings.setInt(keys::kPrivacyPolicyPanelShownOnce, 1);
         GameRunOptions options;
         options.settings = &settings;
         options.width = width;
         options.height = height;
-        if (due == RatePromptDue::Yes) options.rateConditionsPath = dueConditionsFile();
+        options.rateConditionsPath = rateFile_;
         run = std::make_unique<GameRun>(options);
-        loaded = run->load("0Title") && run->load("4TruckDecoration");
-        if (!loaded) ADD_FAILURE() << run->engine().lastLoadError();
+        loaded = run->load("0Title") && startLevel();
+    }
+
+    // Loads the level (again) and runs its first frame.
+    bool startLevel() {
+        const bool ok = run->load("4TruckDecoration");
+        if (!ok) ADD_FAILURE() << run->engine().lastLoadError();
+        return ok;
+    }
+
+    // The custom events the rate prompt has counted, as it keeps them.
+    int rateEventsCounted() const {
+        std::ifstream in(rateFile_);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto at = text.find("\"customEvents\":");
+        return at == std::string::npos ? 0 : std::stoi(text.substr(at + 15));
     }
 
     pf::MemorySettings settings;
@@ -130,16 +146,21 @@ public:
     }
 
 private:
-    // Five sessions over a hundred days and a custom event: the prompt's conditions are met.
-    static std::string dueConditionsFile() {
+    // The prompt's conditions, in a file of this test's own: absent for a first run; for
+    // a player of five sessions over a hundred days with a custom event, met.
+    static std::string conditionsFile(RatePromptDue due) {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(test->test_suite_name()) + "-" + test->name();
         std::replace(name.begin(), name.end(), '/', '-');
         const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / (name + "-rate-prompt.json");
-        std::ofstream(file) << R"({"firstRunTime": )" << kRateClockStart - 100 * 24 * 3600
-                            << R"(, "sessions": 5, "customEvents": 1, "answer": "none"})";
+        std::filesystem::remove(file);
+        if (due == RatePromptDue::Yes)
+            std::ofstream(file) << R"({"firstRunTime": )" << kRateClockStart - 100 * 24 * 3600
+                                << R"(, "sessions": 5, "customEvents": 1, "answer": "none"})";
         return file.string();
     }
+
+    std::string rateFile_;
 };
 
 }  // namespace ft::testing
