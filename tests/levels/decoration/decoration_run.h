@@ -128,12 +128,16 @@ public:
     }
 
     // Every touchable thing on the screen lies below the banner's strip and the margin
-    // kept around it (the top 12 % of the screen).
+    // kept around it (the top 12 % of the screen). What the finger holds goes where the
+    // finger goes and is not counted.
     void expectNothingTouchableUnderTheBanner(std::string_view moment) const {
         const float top = engine().screenSize().y * 0.88f;
+        const pf::SceneObject* held = level().SelectedReference;
         engine().forEachObject([&](pf::SceneObject& o) {
             const auto* image = o.get<pf::Image>();
             if (!image || !image->raycastTarget || !o.activeInHierarchy() || !o.getInParents<pf::Button>()) return;
+            for (const pf::SceneObject* p = &o; p; p = p->parent())
+                if (p == held) return;
             const pf::Vec2 centre = run->screenPointOf(o);
             const float half = o.rectSize().y * std::abs(o.lossyScale().y) * engine().mainCamera()->pixelsPerUnit() / 2;
             if (centre.y + half <= top) return;
