@@ -3,7 +3,6 @@
 #include "ads/rate_prompt_calls.h"
 #include "framework/level_configs.h"
 #include "framework/tool_effects.h"
-#include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/settings_store.h"
 #include "platform/sprite_renderer.h"
@@ -30,6 +29,8 @@ bool canBePickedUp(const pf::SceneObject* part) {
 }
 }  // namespace
 
+namespace decoration {
+
 void hintPulse(pf::SceneObject* object) {
     if (object && !object->engine().tweens().isPulsing(*object)) pf::pulse(*object, AssemblingManager::kHintPulse);
 }
@@ -45,6 +46,10 @@ void hidePreview(pf::SpriteRenderer* preview) {
     preview->color = pf::Color::white(0);
     pf::stopPulse(preview->object());
 }
+
+}  // namespace decoration
+
+using decoration::hintPulse;
 
 AssemblingManager::AssemblingManager() : LevelManager(kDecorationFrame) {}
 

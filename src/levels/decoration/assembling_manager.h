@@ -74,13 +74,17 @@ protected:
     std::vector<DragRow> dragTable() override;
 };
 
+namespace decoration {
+
 // A hint pulse that is not piled on one already running.
 void hintPulse(pf::SceneObject* object);
 
-// The destination of a dragged part or option: `preview` is the place's own picture,
-// shown half see-through and pulsing while the object is held over the truck, hidden
-// again when it is let go elsewhere.
+// The destination of a dragged part or option: `preview` is the renderer its placer
+// previews it with (in the scene, the place's own picture), shown half see-through and
+// pulsing while the object is held, hidden and still again when it is let go.
 void showPreview(pf::SpriteRenderer* preview);
 void hidePreview(pf::SpriteRenderer* preview);
+
+}  // namespace decoration
 
 }  // namespace ft

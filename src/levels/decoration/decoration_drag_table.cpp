@@ -3,7 +3,7 @@
 // level does. While held, an object is shown at the size it has on the truck and its
 // place previews it, pulsing, for as long as nothing has been put there yet.
 #include "levels/decoration/assembling_manager.h"
-#include "levels/decoration/decoration_placers.h"
+#include "framework/tool_controller.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
@@ -12,6 +12,10 @@
 namespace ft {
 
 namespace {
+
+using decoration::hidePreview;
+using decoration::hintPulse;
+using decoration::showPreview;
 
 constexpr float kPartDragScale = 3;
 constexpr float kAwningDragScale = 3;

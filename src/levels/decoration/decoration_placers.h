@@ -41,8 +41,10 @@ protected:
     pf::SceneObject* doneButton(AssemblingManager& level) const override;
 };
 
+namespace decoration {
 // After a placement the dragged object is back in its slot: drawn among the other slots
-// again, not above every panel of the screen.
+// again, not above every panel of the screen (the exit panel, the settings' mask).
 void backInItsSlot(pf::SceneObject& dragged);
+}  // namespace decoration
 
 }  // namespace ft

@@ -26,7 +26,7 @@ void OptionPlacerController::onPlaced(pf::SceneObject& option, const pf::Raycast
     }
     if (placed == 1) setShown(doneButton(level), true);
     returnHome(option);
-    backInItsSlot(option);
+    decoration::backInItsSlot(option);
 }
 
 std::int32_t& ShedPlacerController::placedCounter() const { return AssemblingManager::shedPlacedCounter; }

@@ -9,7 +9,7 @@
 
 namespace ft {
 
-void backInItsSlot(pf::SceneObject& dragged) {
+void decoration::backInItsSlot(pf::SceneObject& dragged) {
     if (auto* canvas = dragged.get<pf::Canvas>()) canvas->sortingOrder = 1;
 }
 
@@ -22,12 +22,12 @@ void TruckBodyItemsPlacerController::onPlaced(pf::SceneObject& part, const pf::R
     playEffect(fitted <= 2 ? &SoundManager::CongratsSound1 : &SoundManager::CongratsSound);
     level.bodyPartFitted();
     // The preview pulse ends on the place, which now shows the part for good.
-    hidePreview(respectiveObjShadow);
+    decoration::hidePreview(respectiveObjShadow);
     setAlpha(spot, 1);
     retireTarget(spot, false);
     setInteractable(&part, false);
     returnHome(part);
-    backInItsSlot(part);
+    decoration::backInItsSlot(part);
     level.pulseFittableParts();
 }
 
