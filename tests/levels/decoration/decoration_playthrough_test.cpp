@@ -20,8 +20,13 @@ TEST(DecorationPlayThrough, FromTheBareTruckToTheLevelSelection) {
     GameRun& run = *level.run;
     M& m = level.level();
 
-    // At the start: the first set's parts pulse, nothing else of the tray is out, the
-    // truck has no shadow and its lights stand still.
+    // At the start: no overlay and no advertisement, the first set's parts pulse, nothing
+    // else of the tray is out, the truck has no shadow and its lights stand still.
+    EXPECT_FALSE(level.shown(*m.LoadingAd));
+    ASSERT_NE(Main::loadingPanel, nullptr);
+    EXPECT_FALSE(Main::loadingPanel->activeSelf());
+    run.seconds(3);
+    EXPECT_FALSE(run.ads().overlay().modal());  // no full-screen advertisement
     for (std::size_t slot = 0; slot < 3; ++slot) EXPECT_TRUE(level.pulsing(level.part(0, slot)));
     EXPECT_FALSE(level.shown(*m.secondSet));
     EXPECT_FALSE(level.shown(*m.fourthSet));
