@@ -1,7 +1,8 @@
 // The drag table of the decoration level: what pressing and releasing a body part, an
 // awning option or a sticker option does, besides the pick-up and put-back that every
-// level does. While held, an object is shown at the size it has on the truck and its
-// place previews it, pulsing, for as long as nothing has been put there yet.
+// level does. While held, an object grows to about the size it has on the truck, and its
+// place previews it and pulses for as long as nothing has been put there yet: the next
+// thing to touch always pulses, during a drag too.
 #include "levels/decoration/assembling_manager.h"
 #include "framework/tool_controller.h"
 #include "platform/scene_object.h"
