@@ -10,6 +10,7 @@ void registerAdsComponents(pf::Registry& registry);
 void registerFrameworkComponents(pf::Registry& registry);
 void registerExteriorComponents(pf::Registry& registry);
 void registerInteriorComponents(pf::Registry& registry);
+void registerDecorationComponents(pf::Registry& registry);
 
 pf::Registry& gameRegistry() {
     static pf::Registry registry = [] {
@@ -20,6 +21,7 @@ pf::Registry& gameRegistry() {
         registerFrameworkComponents(r);
         registerExteriorComponents(r);
         registerInteriorComponents(r);
+        registerDecorationComponents(r);
         return r;
     }();
     return registry;

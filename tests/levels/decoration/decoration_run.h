@@ -1,0 +1,170 @@
+// The decoration level as a returning player reaches it: the title scene has made the
+// run-long services (sound, loading panel, ad wrapper), then the level has been loaded.
+// It shows no overlay at its start; whether the rate prompt comes up is for the prompt's
+// own conditions, which a test chooses. Everything a test does goes through the real
+// pointer: presses on parts and options, drags onto the truck, taps on buttons.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "levels/decoration/assembling_manager.h"
+#include "levels/decoration/decoration_placers.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/settings_store.h"
+#include "platform/sprite_renderer.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+#include "shell/stored_keys.h"
+#include "support/game_run.h"
+
+namespace ft::testing {
+
+// How far the rate prompt's own conditions are when the level starts.
+enum class RatePromptDue {
+    No,   // a first run: too few sessions and days, the prompt stays away
+    Yes,  // a player of several sessions and days: the level's call shows it
+};
+
+class DecorationRun {
+public:
+    explicit DecorationRun(int width = 1280, int height = 720, RatePromptDue due = RatePromptDue::No)
+        : rateFile_(conditionsFile(due)) {
+        settings.setInt(keys::kPrivacyPolicyPanelShownOnce, 1);
+        GameRunOptions options;
+        options.settings = &settings;
+        options.width = width;
+        options.height = height;
+        options.rateConditionsPath = rateFile_;
+        run = std::make_unique<GameRun>(options);
+        loaded = run->load("0Title") && startLevel();
+    }
+
+    // Loads the level (again) and runs its first frame.
+    bool startLevel() {
+        const bool ok = run->load("4TruckDecoration");
+        if (!ok) ADD_FAILURE() << run->engine().lastLoadError();
+        return ok;
+    }
+
+    // The custom events the rate prompt has counted, as it keeps them.
+    int rateEventsCounted() const {
+        std::ifstream in(rateFile_);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto at = text.find("\"customEvents\":");
+        return at == std::string::npos ? 0 : std::stoi(text.substr(at + 15));
+    }
+
+    pf::MemorySettings settings;
+    std::unique_ptr<GameRun> run;
+    bool loaded = false;
+
+    AssemblingManager& level() const { return *run->engine().findWithTag("Manager")->get<AssemblingManager>(); }
+    pf::Engine& engine() const { return run->engine(); }
+
+    // Slot `slot` of a set of the tray: its body part or option.
+    static pf::SceneObject& in(pf::SceneObject* set, std::size_t slot) { return *set->child(slot)->child(0); }
+    pf::SceneObject& part(int set, std::size_t slot) const {
+        pf::SceneObject* sets[] = {level().firstSet, level().secondSet, level().thirdSet};
+        return in(sets[set], slot);
+    }
+    pf::SceneObject& awning(std::size_t slot) const { return in(level().fourthSet, slot); }
+    pf::SceneObject& sticker(std::size_t slot) const { return in(level().fifthSet, slot); }
+    // Where a part or option goes on the truck (its placer's preview is that place's picture).
+    static pf::SceneObject& placeOf(const pf::SceneObject& draggable) {
+        return draggable.get<PlacerController>()->respectiveObjShadow->object();
+    }
+    static pf::SpriteRenderer& pictureOf(pf::SceneObject& place) { return *place.get<pf::SpriteRenderer>(); }
+
+    bool pulsing(const pf::SceneObject& object) const { return engine().tweens().isPulsing(object); }
+    bool shown(const pf::SceneObject& object) const { return object.activeInHierarchy(); }
+    bool canBePickedUp(const pf::SceneObject& object) const { return object.get<pf::Button>()->interactable; }
+    float scaleOf(const pf::SceneObject& object) const { return object.localScale().x; }
+    pf::Vec2 screenOf(const pf::SceneObject& object) const { return run->screenPointOf(object); }
+    int timesPlayed(std::string_view clip) const { return run->mixer().timesStarted(std::string(clip)); }
+
+    // Presses `object` where it is on the screen and runs the frame that sees the press.
+    void press(const pf::SceneObject& object) {
+        run->pointerDown(screenOf(object));
+        run->frame();
+    }
+    void release() {
+        run->pointerUp();
+        run->frame();
+    }
+    // Moves the held finger to `to` in a straight line over `frames` frames, then holds it
+    // there for `hold` frames so that the dragged object catches up.
+    void slideFinger(pf::Vec2 to, int frames = 20, int hold = 30) {
+        const pf::Vec2 from = run->pointer();
+        for (int i = 1; i <= frames; ++i) {
+            run->pointerMove(from + (to - from) * (static_cast<float>(i) / frames));
+            run->frame();
+        }
+        for (int i = 0; i < hold; ++i) run->frame();
+    }
+
+    // Picks `draggable` up, brings it over `place` and lets go: a fitting or placement
+    // happens on the way, with the finger still down.
+    void dragOnto(const pf::SceneObject& draggable, const pf::SceneObject& place) {
+        press(draggable);
+        slideFinger(screenOf(place));
+        release();
+    }
+    void fit(const pf::SceneObject& part) { dragOnto(part, placeOf(part)); }
+    void fitSet(int set) {
+        for (std::size_t slot = 0; slot < 3; ++slot) fit(part(set, slot));
+    }
+    void fitAllParts() {
+        for (int set = 0; set < 3; ++set) fitSet(set);
+    }
+
+    // Every touchable thing on the screen lies below the banner's strip and the margin
+    // kept around it (the top 12 % of the screen). What the finger holds goes where the
+    // finger goes and is not counted.
+    void expectNothingTouchableUnderTheBanner(std::string_view moment) const {
+        const float top = engine().screenSize().y * 0.88f;
+        const pf::SceneObject* held = level().SelectedReference;
+        engine().forEachObject([&](pf::SceneObject& o) {
+            const auto* image = o.get<pf::Image>();
+            if (!image || !image->raycastTarget || !o.activeInHierarchy() || !o.getInParents<pf::Button>()) return;
+            for (const pf::SceneObject* p = &o; p; p = p->parent())
+                if (p == held) return;
+            const pf::Vec2 centre = run->screenPointOf(o);
+            const float half = o.rectSize().y * std::abs(o.lossyScale().y) * engine().mainCamera()->pixelsPerUnit() / 2;
+            if (centre.y + half <= top) return;
+            // The frame's corner buttons sit beside the banner, not under it.
+            const float x = centre.x / engine().screenSize().x;
+            const float halfWidth = o.rectSize().x * std::abs(o.lossyScale().x) * engine().mainCamera()->pixelsPerUnit() / 2 /
+                                    engine().screenSize().x;
+            EXPECT_TRUE(x + halfWidth < 0.2f || x - halfWidth > 0.8f) << o.name() << " is under the banner " << moment;
+        });
+    }
+
+private:
+    // The prompt's conditions, in a file of this test's own: absent for a first run; for
+    // a player of five sessions over a hundred days with a custom event, met.
+    static std::string conditionsFile(RatePromptDue due) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / (name + "-rate-prompt.json");
+        std::filesystem::remove(file);
+        if (due == RatePromptDue::Yes)
+            std::ofstream(file) << R"({"firstRunTime": )" << kRateClockStart - 100 * 24 * 3600
+                                << R"(, "sessions": 5, "customEvents": 1, "answer": "none"})";
+        return file.string();
+    }
+
+    std::string rateFile_;
+};
+
+}  // namespace ft::testing
