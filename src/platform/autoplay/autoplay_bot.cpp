@@ -1,5 +1,6 @@
 #include "platform/autoplay/autoplay_bot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <unordered_set>
@@ -132,7 +133,9 @@ void AutoplayBot::fill(InputState& in, Engine& engine) {
     in.pointerPosition = pointer_;
 }
 
-// A full-screen layer of the platform (an advertisement): press its last pressable box.
+// A full-screen layer of the platform (an advertisement, the rate prompt, the parental
+// gate): press the box that only closes it, as a child told "close it" would, or else its
+// last pressable box. The bot never answers a grown-up's question or rates the game.
 bool AutoplayBot::pressOverlay(InputState& in, Engine& engine) {
     for (auto it = engine.overlays().rbegin(); it != engine.overlays().rend(); ++it) {
         if (!(*it)->visible() || !(*it)->modal()) continue;
@@ -143,6 +146,7 @@ bool AutoplayBot::pressOverlay(InputState& in, Engine& engine) {
         if (phase_ == Phase::Cooldown && phaseFrames_ < kCooldownFrames) return true;
         std::vector<OverlayBox> boxes;
         (*it)->draw(boxes);
+        std::stable_partition(boxes.begin(), boxes.end(), [](const OverlayBox& b) { return !b.dismisses; });
         for (auto b = boxes.rbegin(); b != boxes.rend(); ++b) {
             if (b->pressId < 0) continue;
             const Vec2 s = engine.screenSize();
