@@ -113,6 +113,10 @@ TEST(ExteriorPlayThrough, FromTheFirstPulsingIconToTheShiningTruck) {
     level.tapIcon("1/2/0");
     EXPECT_EQ(run.settings().getInt(keys::levelUnlock(1)), 0);
     level.cleanAll(*m.towelCleaner, 0, {m.truckBody});
+    // A keen child with a quick scrub is done within about a minute of the title (the
+    // run's game time started there), loading overlay included.
+    EXPECT_GT(level.engine().time(), 30);
+    EXPECT_LT(level.engine().time(), 60);
     EXPECT_TRUE(m.truck->get<pf::SpriteRenderer>()->shine);
     EXPECT_EQ(run.settings().getInt(keys::levelUnlock(1)), 1);
     EXPECT_TRUE(level.engine().levelFinished());
