@@ -10,7 +10,6 @@
 #include "shell/picture_tint.h"
 
 namespace pf {
-class Image;
 class Registry;
 class SceneObject;
 }  // namespace pf

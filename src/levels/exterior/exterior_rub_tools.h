@@ -8,7 +8,8 @@
 
 namespace ft {
 
-// Held still over a spot, the soap gun soaps it in 2.5 s.
+// Held still over a spot, the soap gun soaps it in 2.5 s at most (its first touch
+// already counts for some of it).
 inline constexpr float kSoapBuildUpPerSecond = 0.4f;
 
 // Scrubs the three floor dirt patches away; they fade as they are scrubbed.

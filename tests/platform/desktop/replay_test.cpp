@@ -100,6 +100,7 @@ TEST(ReplayInput, ReplaysWhatTheRecorderWrote) {
             s.pointerHeld = played[n].held;
             s.pointerWentUp = played[n].up;
             s.pointerPosition = played[n].at;
+            if (played[n].down) s.pointerDownPosition = played[n].at;
             s.backHeld = played[n].back;
             recorder.capture(s, n / 60.0);
         }
