@@ -12,10 +12,10 @@ namespace {
 constexpr LayerMask kEveryLayer{0xffffffffu};
 }  // namespace
 
-void ColliderPointer::handlePointer(bool wentDown, bool held, bool wentUp, Vec2 screenPoint) {
+void ColliderPointer::handlePointer(bool wentDown, bool held, bool wentUp, Vec2 pressPoint) {
     if (wentDown) {
         if (pressed_) deliver(Event::Release);  // a press without its release: it ends here
-        const auto hit = engine_.physics().raycast(screenPoint, kEveryLayer);
+        const auto hit = engine_.physics().raycast(pressPoint, kEveryLayer);
         pressed_ = hit ? hit->object : nullptr;
         if (pressed_) deliver(Event::Press);
     } else if (held && pressed_) {

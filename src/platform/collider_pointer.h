@@ -19,7 +19,7 @@ public:
     explicit ColliderPointer(Engine& engine) : engine_(engine) {}
 
     // Step 2 of the frame, after the UI has seen the same pointer.
-    void handlePointer(bool wentDown, bool held, bool wentUp, Vec2 screenPoint);
+    void handlePointer(bool wentDown, bool held, bool wentUp, Vec2 pressPoint);
     // The object pressed now, or null.
     SceneObject* pressed() const { return pressed_; }
     // A destroyed object gets no more events; its press simply ends.
