@@ -12,7 +12,7 @@ void FloorWaterCleanerInterior::contactStarted(pf::SceneObject& puddle) {
     setAnimation(*dragged(), true);
 }
 
-void FloorWaterCleanerInterior::inContact(pf::SceneObject& puddle, float ratio) { setAlpha(puddle, 1.3f - ratio); }
+void FloorWaterCleanerInterior::showProgress(pf::SceneObject& puddle, float ratio) { setAlpha(puddle, 1.3f - ratio); }
 
 void FloorWaterCleanerInterior::targetFinished(pf::SceneObject& puddle) {
     retireTarget(puddle, true);

@@ -1,6 +1,7 @@
 // The five rub tools of the interior level, each one row of the rub-tool family
 // (framework/rub_tool.h): what it does at the start of a contact, on every frame of
-// contact, when a target is finished, when its task is complete and when the contact is lost.
+// contact, how a target shows its progress, when a target is finished, when its task
+// is complete and when the contact is lost.
 #pragma once
 
 #include "framework/rub_tool.h"
@@ -13,7 +14,7 @@ class WaterSprayController : public RubTool {
 protected:
     int workingChild() const override { return 2; }
     void contactStarted(pf::SceneObject& spot) override;
-    void inContact(pf::SceneObject& spot, float ratio) override;
+    void showProgress(pf::SceneObject& spot, float ratio) override;
     void targetFinished(pf::SceneObject& spot) override;
     Tally tally() const override;
     void taskCompleted() override;
@@ -25,7 +26,7 @@ protected:
 class SpongeControllerInterior : public RubTool {
 protected:
     void contactStarted(pf::SceneObject& wet) override;
-    void inContact(pf::SceneObject& wet, float ratio) override;
+    void showProgress(pf::SceneObject& wet, float ratio) override;
     void targetFinished(pf::SceneObject& wet) override;
     Tally tally() const override;
     void taskCompleted() override;
@@ -36,7 +37,7 @@ protected:
 class webCleaner : public RubTool {
 protected:
     void contactStarted(pf::SceneObject& web) override;
-    void inContact(pf::SceneObject& web, float ratio) override;
+    void showProgress(pf::SceneObject& web, float ratio) override;
     void targetFinished(pf::SceneObject& web) override;
     Tally tally() const override;
     void taskCompleted() override;
@@ -47,7 +48,7 @@ protected:
 class FloorWaterCleanerInterior : public RubTool {
 protected:
     void contactStarted(pf::SceneObject& puddle) override;
-    void inContact(pf::SceneObject& puddle, float ratio) override;
+    void showProgress(pf::SceneObject& puddle, float ratio) override;
     void targetFinished(pf::SceneObject& puddle) override;
     Tally tally() const override;
     void taskCompleted() override;
@@ -58,7 +59,8 @@ protected:
 class TowelControllerInterior : public RubTool {
 protected:
     void contactStarted(pf::SceneObject& wet) override;
-    void inContact(pf::SceneObject& wet, float ratio) override;
+    void inContact(pf::SceneObject& wet) override;
+    void showProgress(pf::SceneObject& wet, float ratio) override;
     void targetFinished(pf::SceneObject& wet) override;
     void contactLost() override;
 };

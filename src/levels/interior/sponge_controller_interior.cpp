@@ -12,7 +12,7 @@ void SpongeControllerInterior::contactStarted(pf::SceneObject& wet) {
     setAnimation(*dragged(), true);
 }
 
-void SpongeControllerInterior::inContact(pf::SceneObject& wet, float ratio) {
+void SpongeControllerInterior::showProgress(pf::SceneObject& wet, float ratio) {
     setAlpha(wet, 1.3f - ratio);
     // The dirty spot under the water (its parent) washes off with it.
     if (pf::SceneObject* spot = wet.parent()) setAlpha(*spot, 1 - ratio);

@@ -18,7 +18,7 @@ void WaterSprayController::contactStarted(pf::SceneObject&) {
     spraying(dragged(), true);
 }
 
-void WaterSprayController::inContact(pf::SceneObject& spot, float ratio) {
+void WaterSprayController::showProgress(pf::SceneObject& spot, float ratio) {
     // The spot's wet layer (its child 0) fades in as it is sprayed.
     if (pf::SceneObject* wet = spot.child(0)) setAlpha(*wet, ratio);
 }

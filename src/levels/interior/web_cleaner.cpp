@@ -10,7 +10,7 @@ void webCleaner::contactStarted(pf::SceneObject&) {
     setAnimation(*dragged(), true);
 }
 
-void webCleaner::inContact(pf::SceneObject& web, float ratio) { setAlpha(web, 1.3f - ratio); }
+void webCleaner::showProgress(pf::SceneObject& web, float ratio) { setAlpha(web, 1.3f - ratio); }
 
 void webCleaner::targetFinished(pf::SceneObject& web) {
     retireTarget(web, true);
