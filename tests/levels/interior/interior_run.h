@@ -22,6 +22,13 @@ public:
     pf::SceneObject& spot(std::size_t i) const { return *level().dirtParent->child(i); }
     pf::SceneObject& wetLayer(std::size_t i) const { return *spot(i).child(0); }
 
+    // Opens a task as if the tasks before it were done: the items put away, the grid
+    // up with the icon open; then taps the icon for its tool.
+    void openTask(std::string_view gridPath) {
+        for (const auto& loose : level().placeAbleItemsParent->children()) loose->setActive(false);
+        LevelRun::openTask(gridPath);
+    }
+
     // With the item held, brings its working point ("PlaceAbleItem") over `world` and
     // holds it there until the item has caught up. The finger stays down.
     void carryItemTo(const pf::SceneObject& item, pf::Vec3 world, int frames = 40) {
