@@ -288,7 +288,7 @@ void Engine::routeOverlayPress() {
     for (Overlay* o : overlays_) modalShown = modalShown || (o->visible() && o->modal());
 
     if (input_.pointerWentDown) {
-        const Vec2 p{input_.pointerPosition.x / screen_.x, input_.pointerPosition.y / screen_.y};
+        const Vec2 p{input_.pointerDownPosition.x / screen_.x, input_.pointerDownPosition.y / screen_.y};
         for (auto it = overlays_.rbegin(); it != overlays_.rend() && !overlayGesture_; ++it) {
             Overlay& o = **it;
             if (!o.visible()) continue;
@@ -321,7 +321,7 @@ void Engine::step(double realSeconds) {
     for (auto& hook : frameStartHooks_) hook();
     for (Overlay* o : overlays_) o->update(realSeconds);
     routeOverlayPress();
-    ui_.handlePointer(input_.pointerWentDown, input_.pointerWentUp, input_.pointerPosition);
+    ui_.handlePointer(input_);
 
     std::vector<Component*> live;
     for (std::size_t i = 0; i < roots_.size(); ++i) collectLive(*roots_[i], live);

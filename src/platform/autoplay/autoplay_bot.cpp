@@ -77,6 +77,7 @@ void AutoplayBot::press(InputState& in, Vec2 at) {
     pointer_ = at;
     down_ = true;
     in.pointerWentDown = true;
+    in.pointerDownPosition = at;
 }
 
 void AutoplayBot::release(InputState& in) {

@@ -4,19 +4,33 @@
 #include <gtest/gtest.h>
 
 #include "exterior_run.h"
+#include "framework/tool_icon_look.h"
 #include "shell/main.h"
 
 namespace ft::testing {
 namespace {
 
 // The grid is up and `open` is the one icon that pulses and takes a tap: the used
-// ones are no longer interactable, the later ones not yet pointer targets.
+// ones are no longer interactable, the later ones not yet pointer targets. Each looks
+// it: the open one in full colour, the used ones dimmed with a tick, the later ones greyed.
 void expectOnlyIconOpen(ExteriorRun& level, std::string_view open) {
+    using State = ToolIconLook::State;
+    State expected = State::Done;
     for (const char* path : {"0/0/0", "0/1/0", "0/2/0", "1/0/0", "1/1/0", "1/2/0"}) {
+        if (path == open) expected = State::Live;
         const pf::SceneObject& icon = level.icon(path);
         const bool takesTap = icon.get<pf::Image>()->raycastTarget && icon.get<pf::Button>()->interactable;
         EXPECT_EQ(level.pulsing(icon), path == open) << path;
         EXPECT_EQ(takesTap, path == open) << path;
+
+        const auto& look = *icon.get<ToolIconLook>();
+        EXPECT_EQ(look.state(), expected) << path;
+        if (path == open) expected = State::NotYet;
+        if (!level.shown(icon)) continue;  // on the other page of the grid
+        const State shown = look.state();
+        EXPECT_EQ(look.tick->activeSelf(), shown == State::Done) << path;
+        const pf::Color wanted = shown == State::Live ? pf::Color::white() : shown == State::Done ? look.doneTint : look.notYetTint;
+        EXPECT_EQ(icon.get<pf::Image>()->color, wanted) << path;
     }
     EXPECT_TRUE(level.shown(*level.level().grid));
 }
@@ -99,6 +113,10 @@ TEST(ExteriorPlayThrough, FromTheFirstPulsingIconToTheShiningTruck) {
     level.tapIcon("1/2/0");
     EXPECT_EQ(run.settings().getInt(keys::levelUnlock(1)), 0);
     level.cleanAll(*m.towelCleaner, 0, {m.truckBody});
+    // A keen child with a quick scrub is done within about a minute of the title (the
+    // run's game time started there), loading overlay included.
+    EXPECT_GT(level.engine().time(), 30);
+    EXPECT_LT(level.engine().time(), 60);
     EXPECT_TRUE(m.truck->get<pf::SpriteRenderer>()->shine);
     EXPECT_EQ(run.settings().getInt(keys::levelUnlock(1)), 1);
     EXPECT_TRUE(level.engine().levelFinished());

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "exterior_run.h"
+#include "levels/exterior/exterior_rub_tools.h"
 #include "platform/animation.h"
 #include "platform/particles.h"
 #include "framework/tool_effects.h"
@@ -39,6 +40,7 @@ struct RubCase {
     std::int32_t* counter;   // none: finishing the target finishes the level
     std::int32_t threshold;  // the count that completes the task
     std::vector<Shown> shows;
+    float buildUpPerSecond = 0;  // a spray's share of the required travel per second of contact
 };
 
 void PrintTo(const RubCase& c, std::ostream* os) { *os << c.name; }
@@ -49,7 +51,7 @@ const RubCase kCases[] = {
     {"FloorWaterCleaner", "0/2/0", "Canvas/WaterCleaner", 0, "FloorWater/Puddle0", "FloorWater/Puddle0", "floorDirtAndWaterCleanerSound", "WaterPs", true, true, &ExteriorManager::floorWaterCounter, 2,
      {{"FloorWater/Puddle0", fadesOut}}},
     {"soapGunController", "1/0/0", "Canvas/SoapGun", 2, "TruckBodyDirt/Spot0", "TruckBodyDirt/Spot0", "waterSpraySound", "Canvas/SoapGun/Spray", false, false, &ExteriorManager::truckBodyDirtCounter, 5,
-     {{"TruckBodyDirt/Spot0/Soap", fadesIn}}},
+     {{"TruckBodyDirt/Spot0/Soap", fadesIn}}, kSoapBuildUpPerSecond},
     {"spongeController", "1/1/0", "Canvas/sponge", 0, "TruckBodyDirt/Spot0/Soap", "TruckBodyDirt/Spot0", "spongeCleaningSound", "WaterPs", true, true, &ExteriorManager::spongeBubblesCounter, 5,
      {{"TruckBodyDirt/Spot0/Soap", fadesOut}, {"TruckBodyDirt/Spot0", washesOff}}},
     {"TowelController", "1/2/0", "Canvas/Towel", 0, "Truck", "Truck", "spongeCleaningSound", "WaterPs", true, false, nullptr, 0,
@@ -82,17 +84,27 @@ protected:
     ft::RubTool& controller() const { return *tool->get<ft::RubTool>(); }
     // The finger, held still, that puts the working point at `world` once the tool has caught up.
     pf::Vec2 fingerFor(pf::Vec3 world) const { return level.fingerFor(*tool, *point, world); }
-    void holdAt(pf::Vec2 finger, int frames) {
+    // Holds the finger at `finger`; returns the frames the tool was on the target.
+    int holdAt(pf::Vec2 finger, int frames) {
+        int onTarget = 0;
         for (int i = 0; i < frames; ++i) {
             level.run->pointerMove(finger);
             level.run->frame();
+            if (controller().hit && controller().hit->object == target) ++onTarget;
         }
+        return onTarget;
     }
-    // Picks the tool up and holds the finger where the working point lies on the target.
-    pf::Vec2 pickUpAndAim() {
+    // What a spray builds up on the target in `frames` frames of contact.
+    float builtUp(int frames) const {
+        return GetParam().buildUpPerSecond * progress->requiredDist * static_cast<float>(frames) / 60;
+    }
+    // Picks the tool up and holds the finger where the working point lies on the target;
+    // `contactFrames` gets the frames it was in contact.
+    pf::Vec2 pickUpAndAim(int* contactFrames = nullptr) {
         const pf::Vec2 finger = fingerFor(target->worldPosition());
         level.press(*tool);
-        holdAt(finger, 40);
+        const int frames = holdAt(finger, 40);
+        if (contactFrames) *contactFrames = frames;
         return finger;
     }
     bool effectShown() const { return level.shown(level.at(GetParam().effect)); }
@@ -101,13 +113,15 @@ protected:
     bool animating() const { return tool->get<pf::AnimationPlayer>() && tool->get<pf::AnimationPlayer>()->enabled(); }
 };
 
-TEST_P(RubTool, HoldingStillAddsOnlyTheFirstContactsDistanceFromTheCorner) {
-    const pf::Vec2 finger = pickUpAndAim();
+TEST_P(RubTool, HoldingStillAddsOnlyTheFirstContactsDistanceFromTheCornerAndWhatASprayBuildsUp) {
+    int contact = 0;
+    const pf::Vec2 finger = pickUpAndAim(&contact);
     ASSERT_TRUE(controller().soundStarted);
-    // The first frame of contact measured from the bottom-left corner; nothing since.
-    EXPECT_NEAR(progress->currentDist, std::hypot(finger.x, finger.y), 0.01f);
-    holdAt(finger, 30);
-    EXPECT_NEAR(progress->currentDist, std::hypot(finger.x, finger.y), 0.01f);
+    // The first frame of contact measured from the bottom-left corner; no travel since.
+    const float corner = std::hypot(finger.x, finger.y);
+    EXPECT_NEAR(progress->currentDist, corner + builtUp(contact), 0.05f);
+    contact += holdAt(finger, 30);
+    EXPECT_NEAR(progress->currentDist, corner + builtUp(contact), 0.05f);
     EXPECT_EQ(controller().tempdist, 0);
 }
 
@@ -120,8 +134,8 @@ TEST_P(RubTool, ComingBackAddsTheStraightDistanceInOneFrame) {
 
     const pf::Vec2 back = fingerFor(target->worldPosition() + pf::Vec3{0.35f, 0.2f, 0});
     const float straight = std::hypot(back.x - lastTouch.x, back.y - lastTouch.y);
-    holdAt(back, 40);
-    EXPECT_NEAR(progress->currentDist, before + straight, 0.01f);
+    const int contact = holdAt(back, 40);
+    EXPECT_NEAR(progress->currentDist, before + straight + builtUp(contact), 0.05f);
 }
 
 TEST_P(RubTool, ContactStartsAndStopsTheToolsEffects) {
@@ -177,6 +191,18 @@ TEST_P(RubTool, AFinishedTargetIsOutOfPlay) {
         EXPECT_EQ(*c.counter, 1);
     }
     EXPECT_EQ(level.run->mixer().timesStarted("goodJobSound"), c.counter ? 0 : 1);
+}
+
+// The effort the level asks: a keen child's steady quick scrub (three strokes a second,
+// a stroke a little over a tenth of the screen's height) cleans a target in about two
+// seconds from the first touch, on every screen.
+TEST_P(RubTool, AKeenScrubCleansATargetInAboutTwoSeconds) {
+    pickUpAndAim();
+    ASSERT_TRUE(controller().hit && controller().hit->object == target);
+    const int frames = level.rub(*tool, *point, *target, [&] { return progress->finished(); });
+    ASSERT_TRUE(progress->finished());
+    EXPECT_GT(frames / 60.0, 0.6);
+    EXPECT_LT(frames / 60.0, 2.8);
 }
 
 TEST_P(RubTool, ReleasedAwayFromItsTargetsItGoesBackAndPulsesAgain) {
@@ -275,6 +301,23 @@ TEST_F(ExteriorToolRule, AfterASoapedSpotTheSprayStaysOffUntilTheNozzleHasLeftEv
     level.aimAt(gun, nozzle, spot(4).worldPosition());
     EXPECT_TRUE(level.shown(spray));
     EXPECT_EQ(level.loopPlaying(), "waterSpraySound");
+}
+
+// A child points a spray and holds it there: the soap builds up on the spot all the same.
+TEST_F(ExteriorToolRule, TheSoapGunHeldStillOverASpotSoapsIt) {
+    level.openTask("1/0/0");
+    pf::SceneObject& gun = *m().soapGunCleaner;
+    pf::SceneObject& target = spot(2);
+    level.press(gun);
+    level.aimAt(gun, *gun.child(2), target.worldPosition());
+    const float soapAfterAiming = level.alphaOf("TruckBodyDirt/Spot2/Soap");
+    int frames = 0;
+    for (; frames < 5 * 60 && !target.get<WebDistance>()->finished(); ++frames) level.run->frame();
+    EXPECT_TRUE(target.get<WebDistance>()->finished());
+    EXPECT_GT(frames / 60.0, 0.5);
+    EXPECT_LT(frames / 60.0, 2.5);
+    EXPECT_GT(level.alphaOf("TruckBodyDirt/Spot2/Soap"), soapAfterAiming);
+    EXPECT_EQ(ExteriorManager::truckBodyDirtCounter, 1);
 }
 
 TEST_F(ExteriorToolRule, ASoapedSpotNoLongerPulsesWhenTheGunIsPickedUpAgain) {
