@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
 #include <stdexcept>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/tool_grid.h"
+#include "framework/tool_icon_look.h"
 #include "framework/web_distance.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -87,6 +89,32 @@ public:
     pf::Vec2 screenOf(const pf::SceneObject& object) const { return run->screenPointOf(object); }
     pf::Vec2 screenOf(pf::Vec3 world) const { return engine().mainCamera()->worldToScreen(world); }
     float pixelsPerUnit() const { return engine().mainCamera()->pixelsPerUnit(); }
+
+    // The grid is up and `open` is the one icon of `icons` (in the order their tasks come)
+    // that pulses and takes a tap: the used ones are no longer interactable, the later
+    // ones not yet pointer targets. Each looks it: the open one in full colour, the used
+    // ones dimmed with a tick, the later ones greyed.
+    void expectOnlyIconOpen(std::initializer_list<const char*> icons, std::string_view open) const {
+        using State = ToolIconLook::State;
+        State expected = State::Done;
+        for (const char* path : icons) {
+            if (path == open) expected = State::Live;
+            const pf::SceneObject& icon = this->icon(path);
+            const bool takesTap = icon.get<pf::Image>()->raycastTarget && icon.get<pf::Button>()->interactable;
+            EXPECT_EQ(pulsing(icon), path == open) << path;
+            EXPECT_EQ(takesTap, path == open) << path;
+
+            const auto& look = *icon.get<ToolIconLook>();
+            EXPECT_EQ(look.state(), expected) << path;
+            if (path == open) expected = State::NotYet;
+            if (!shown(icon)) continue;  // on the other page of the grid
+            const State now = look.state();
+            EXPECT_EQ(look.tick->activeSelf(), now == State::Done) << path;
+            const pf::Color wanted = now == State::Live ? pf::Color::white() : now == State::Done ? look.doneTint : look.notYetTint;
+            EXPECT_EQ(icon.get<pf::Image>()->color, wanted) << path;
+        }
+        EXPECT_TRUE(shown(grid()));
+    }
 
     // Taps a grid icon and waits until the tool has come in.
     void tapIcon(std::string_view gridPath) {

@@ -8,11 +8,16 @@
 
 namespace ft {
 
+// Like the exterior's soap gun, the spray wets a spot where it is pointed: this share of
+// the spot's travel per second, on top of the finger's rubbing.
+inline constexpr float kWaterBuildUpPerSecond = 0.4f;
+
 // Sprays water on the four dirty spots of the walls: the wet layer fades in, and a wet
 // spot stays in place for the sponge. Works from its nozzle (child 2).
 class WaterSprayController : public RubTool {
 protected:
     int workingChild() const override { return 2; }
+    float buildUpPerSecond() const override { return kWaterBuildUpPerSecond; }
     void contactStarted(pf::SceneObject& spot) override;
     void showProgress(pf::SceneObject& spot, float ratio) override;
     void targetFinished(pf::SceneObject& spot) override;

@@ -10,18 +10,8 @@
 namespace ft::testing {
 namespace {
 
-constexpr const char* kIcons[] = {"0/0/0", "0/1/0", "0/2/0", "1/0/0", "1/1/0"};
-
-// The grid is up and `open` is the one icon that pulses and takes a tap: the used
-// ones are no longer interactable, the later ones not yet pointer targets.
 void expectOnlyIconOpen(InteriorRun& level, std::string_view open) {
-    EXPECT_TRUE(level.shown(level.grid()));
-    for (const char* path : kIcons) {
-        const pf::SceneObject& icon = level.icon(path);
-        const bool takesTap = icon.get<pf::Image>()->raycastTarget && icon.get<pf::Button>()->interactable;
-        EXPECT_EQ(level.pulsing(icon), path == open) << path;
-        EXPECT_EQ(takesTap, path == open) << path;
-    }
+    level.expectOnlyIconOpen({"0/0/0", "0/1/0", "0/2/0", "1/0/0", "1/1/0"}, open);
 }
 
 TEST(InteriorPlayThrough, FromTheLooseItemsToTheDriedFloor) {
@@ -91,6 +81,10 @@ TEST(InteriorPlayThrough, FromTheLooseItemsToTheDriedFloor) {
     level.tapIcon("1/1/0");
     EXPECT_EQ(run.settings().getInt(keys::levelUnlock(2)), 0);
     level.cleanAll(*m.towelTool, 0, {m.towelTarget});
+    // A keen child with a quick scrub is done within about a minute of the title (the
+    // run's game time started there), loading overlay included.
+    EXPECT_GT(level.engine().time(), 25);
+    EXPECT_LT(level.engine().time(), 60);
     EXPECT_EQ(run.settings().getInt(keys::levelUnlock(2)), 1);
     EXPECT_TRUE(level.engine().levelFinished());
     EXPECT_FLOAT_EQ(m.towelTarget->get<pf::SpriteRenderer>()->color.a, 0);
