@@ -98,6 +98,8 @@ def oil_bottle():
            rect(26, 100, 48, 54, 10, '#ffffff', SW * 0.7), path("M50,112 Q62,124 50,142 Q38,124 50,112 Z", '#6cc644', SW * 0.5)]
     write('cooking/oil-bottle', 1, 2, out)
     write('cooking/oil-cap', 0.4, 0.3, [rect(4, 4, 32, 22, 6, '#f0524f', SW * 0.8)])
+    write('cooking/oil-drop', 0.3, 0.3, [path("M15,3 Q24,15 24,19 A9,9 0 0 1 6,19 Q6,15 15,3 Z", '#ffd23f', 2),
+                                         ellipse(11.5, 19, 2, 3.5, '#fff6b0', op=0.9)])
     write('cooking/oil-drip', 0.4, 0.6, [path("M20,2 Q34,30 34,40 A14,14 0 0 1 6,40 Q6,30 20,2 Z", '#ffd23f', SW * 0.6)])
 
 

@@ -139,9 +139,13 @@ def celebration():
         kids.append(particles(name, "particles/confetti.svg", (0, 0), col + "ff", col + "00", [1.6, 2.4], [6, 9],
                               [0.3, 0.45], rate=20, burst=30, spread=110, gravity=(0, -5), looping=True, duration=2,
                               maxp=100, spin=[-360, 360]))
-    return particles("FinaPs", "particles/confetti.svg", (0, 0.5), "#ff6fa8ff", "#ff6fa800", [1.6, 2.4], [6, 9], [0.3, 0.45],
+    for k in kids:
+        k["components"][0]["canvasOrder"] = 51
+    finale = particles("FinaPs", "particles/confetti.svg", (0, 0.5), "#ff6fa8ff", "#ff6fa800", [1.6, 2.4], [6, 9], [0.3, 0.45],
                      rate=20, burst=30, spread=110, gravity=(0, -5), looping=True, duration=2, active=False, maxp=100,
                      spin=[-360, 360], children=kids)
+    finale["components"][0]["canvasOrder"] = 51
+    return finale
 
 
 def steam(name, pos, active=False):
@@ -168,8 +172,8 @@ def station():
         {"property": "rotation", "keys": [{"time": 0, "value": [0, 0, -2]}, {"time": 0.15, "value": [0, 0, 2]},
                                            {"time": 0.3, "value": [0, 0, -2]}]}]}
     cooktop = node("Cooktop", (0, 0), active=False, children=[
-        sprite("Fire1", "cooking/flame1.svg", (0, 0.55), [2.8, 1.0], 3, active=False),
-        sprite("Fire2", "cooking/flame2.svg", (0, 0.55), [2.8, 1.0], 3, active=False),
+        sprite("Fire1", "cooking/flame1.svg", (0, 0.85), [2.6, 0.9], 3, active=False),
+        sprite("Fire2", "cooking/flame2.svg", (0, 0.85), [2.6, 0.9], 3, active=False),
         sprite("Pan", "cooking/pan.svg", (-0.5, 1.0), [3.2, 1.1], 5),
         node("PanMarker", (0, 1.1), children=[
             sprite("PanInside", "cooking/pan-inside.svg", (0, 0), [1.9, 0.66], 6),
@@ -250,7 +254,7 @@ BOX = (-2.6, -2.1)
 def packing():
     box = sprite("Box", "cooking/box-open.svg", BOX, [0.026, 0.02], 4, layer=L_BOX, collider=[0.03, 0.03], scale=100)
     burger_plate = ui("BurgerPlate", (2.6, -2.9), (3.2, 0.9), [canvas(1), image("cooking/plate.svg", raycast=False)], children=[
-        draggable("Burger", (0, 1.25), (300, 264), "burger/burger.svg", tool("FinalBurgerPlacerController", L_BOX),
+        draggable("Burger", (0, 1.05), (230, 202), "burger/burger.svg", tool("FinalBurgerPlacerController", L_BOX),
                   scale=0.01)])
     fries = draggable("Burger", (16, -1.9), (1.6, 2.0), "cooking/fries.svg", tool("FinalBurgerPlacerController", L_BOX),
                       extra=[animator(move((2.6, -1.9), 0.6))])
@@ -294,12 +298,12 @@ def screen_canvas():
     backed = draggable("BackedPetty", (PAN[0], PAN[1] + 0.1), (150, 67), "burger/patty-cooked.svg",
                        tool("BackedPettyCollectionController", L_PLATE, "CookingStation/PattyPlate/PattyOnPlateGhost"),
                        active=False, scale=0.01, interactable=False, extra=[{"type": "LockedLook"}])
-    bun_plate = ui("BunBottomPlate", (16, -2.6), (2.6, 0.8), [canvas(1), image("burger/meat-plate.svg", raycast=False),
-                                                               animator(move((4.7, -2.6)), move((16, -2.6), 0.5, "easeInCubic"))],
+    bun_plate = ui("BunBottomPlate", (-16, -3.4), (2.6, 0.8), [canvas(1), image("burger/meat-plate.svg", raycast=False),
+                                                               animator(move((-4.7, -3.4)), move((-16, -3.4), 0.5, "easeInCubic"))],
                    children=[draggable("bun", (0, 0.3), (2.6, 0.6), "burger/bun-bottom.svg",
                                        tool("BunBottomLayerPlacerController", L_BUN, "BurgerEnv/BurgerStack/BunBaseGhost"))])
-    top_plate = ui("BunTopPlate", (16, -2.3), (2.6, 0.8), [canvas(1), image("burger/meat-plate.svg", raycast=False),
-                                                            animator(move((4.7, -2.3)), move((16, -2.3), 0.5, "easeInCubic"))],
+    top_plate = ui("BunTopPlate", (-16, -3.4), (2.6, 0.8), [canvas(1), image("burger/meat-plate.svg", raycast=False),
+                                                            animator(move((-4.7, -3.4)), move((-16, -3.4), 0.5, "easeInCubic"))],
                    children=[draggable("bunUpperLayer", (0, 0.5), (2.6, 1.0), "burger/bun-top.svg",
                                        tool("BunTopPlacerController", L_TOPBUN, "BurgerEnv/BurgerStack/BunTopGhost"))])
     return {"name": "Canvas", "ui": {}, "components": [{"type": "Canvas", "screen": True}],
@@ -331,7 +335,7 @@ def manager():
 
 
 def scene():
-    oil = particles("OilPs", "particles/drop.svg", (POUR[0] - 0.8, POUR[1] - 0.5), "#ffd23fff", "#ffc13f80", [0.35, 0.5],
+    oil = particles("OilPs", "cooking/oil-drop.svg", (POUR[0] - 0.8, POUR[1] - 0.5), "#ffffffff", "#ffffff80", [0.35, 0.5],
                     [1.5, 2.5], [0.18, 0.3], rate=40, direction=235, spread=12, gravity=(0, -9), looping=True, duration=1,
                     active=False, order=12)
     objects = [{"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthoSize": 5, "background": "#ffe9c2"}]},

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,15 @@ public:
     const pf::Sprite* picture(const pf::SceneObject& object) const { return object.get<pf::Image>()->sprite; }
     std::string playing(pf::AudioSource* SoundManager::*channel) const {
         return run->mixer().playingClip((SoundManager::instance->*channel)->channel());
+    }
+
+    // The one-shot sounds played on the effect channel since the mixer's events were cleared.
+    std::vector<std::string> oneShots() const {
+        std::vector<std::string> out;
+        const int effects = SoundManager::instance->effectSource->channel();
+        for (const auto& e : run->mixer().events())
+            if (e.kind == pf::RecordingMixer::Event::OneShot && e.channel == effects) out.push_back(e.clip);
+        return out;
     }
 
     pf::Vec2 screenOf(const pf::SceneObject& object) const { return run->screenPointOf(object); }
