@@ -3,6 +3,7 @@
 // the spoon leaving the patty and coming back, the box and the kids while something is
 // carried to them, and the level's two endless sequences.
 #include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -341,6 +342,18 @@ TEST_P(BurgerKids, OnlyTheKidWhoCameTakesTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Burger, BurgerKids, ::testing::Values(1, 2, 3, 4));
+
+TEST(BurgerTools, EitherKidMayComeForTheBox) {
+    std::set<std::string> came;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        BurgerRun level(1280, 720, nullptr, seed);
+        ASSERT_TRUE(level.loaded);
+        level.doTasksUpTo(BurgerTask::Deliver);
+        ASSERT_NE(level.calledKid(), nullptr);
+        came.insert(level.calledKid()->name());
+    }
+    EXPECT_EQ(came, (std::set<std::string>{"Boy", "Girl"}));
+}
 
 TEST(BurgerTools, FlamesFlickerWhileTheStoveBurnsAndTheKidsBlinkAllTheTime) {
     BurgerRun level;
