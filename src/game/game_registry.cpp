@@ -11,6 +11,7 @@ void registerFrameworkComponents(pf::Registry& registry);
 void registerExteriorComponents(pf::Registry& registry);
 void registerInteriorComponents(pf::Registry& registry);
 void registerDecorationComponents(pf::Registry& registry);
+void registerBurgerComponents(pf::Registry& registry);
 
 pf::Registry& gameRegistry() {
     static pf::Registry registry = [] {
@@ -22,6 +23,7 @@ pf::Registry& gameRegistry() {
         registerExteriorComponents(r);
         registerInteriorComponents(r);
         registerDecorationComponents(r);
+        registerBurgerComponents(r);
         return r;
     }();
     return registry;
