@@ -37,6 +37,7 @@ public:
         std::string error;
         target_ = OffscreenTarget::create(width, height, &error);
         if (target_) renderer_ = std::make_unique<SceneRenderer>(target_->renderer(), log_);
+        if (renderer_) renderer_->drawDirectlyInto(target_->surface());
     }
     bool ok() const { return session_.ok() && renderer_ != nullptr; }
 
@@ -59,6 +60,7 @@ public:
     }
     Rgb at(Vec2 p) const { return at(p.x, p.y); }
 
+    bool savePng(const std::string& path) const { return target_->savePng(path, nullptr); }
     SceneRenderer& renderer() { return *renderer_; }
     RecordingLog& log() { return log_; }
 
