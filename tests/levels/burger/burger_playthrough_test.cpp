@@ -172,6 +172,14 @@ TEST(BurgerPlayThrough, EveryTaskInOrderFromTheStoveToTheKid) {
     EXPECT_LT(level.screenOf(*m.boy).x, 0);
     EXPECT_GT(level.screenOf(*m.girl).x, level.engine().screenSize().x);
     EXPECT_EQ(level.engine().timeScale(), 1);  // the sub-buttons are out with time running
+
+    // The way on pulses: the levels sub-button, which leads back to the selection.
+    pf::SceneObject& levels = *m.settingPanel->child(2);
+    EXPECT_TRUE(level.pulsing(levels));
+    EXPECT_FALSE(level.pulsing(*m.settingPanel->child(0)));
+    run.tap(levels);
+    run.seconds(3.0);
+    EXPECT_EQ(level.engine().sceneName(), "1Selection");
 }
 
 // The burger moves the cooking rotation on only from its own state.
