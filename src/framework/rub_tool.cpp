@@ -29,6 +29,7 @@ void RubTool::update() {
     inContact(target, progress->ratio());
     const pf::Vec2 finger = engine().input().pointerPosition;
     tempdist = progress->rub({finger.x, finger.y, 0});
+    rubbed(target, progress->ratio());
     if (progress->finished()) finish(target);
 }
 

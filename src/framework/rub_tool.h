@@ -7,7 +7,8 @@
 //   4. first frame of a contact: contactStarted;
 //   5. every frame of contact: inContact, with the target's progress ratio as it was
 //      before this frame's travel;
-//   6. add the finger's travel to the target's WebDistance;
+//   6. add the finger's travel to the target's WebDistance, then rubbed with the
+//      progress ratio reached now (a progress bar shows it);
 //   7. once the travel is reached: targetFinished, then the member's counter goes up,
 //      and at its threshold taskCompleted.
 //
@@ -43,6 +44,7 @@ protected:
     virtual int workingChild() const { return 0; }
     virtual void contactStarted(pf::SceneObject& target) = 0;
     virtual void inContact(pf::SceneObject& target, float ratio) = 0;
+    virtual void rubbed(pf::SceneObject& target, float ratio) { (void)target, (void)ratio; }
     virtual void targetFinished(pf::SceneObject& target) = 0;
     virtual Tally tally() const { return {}; }
     virtual void taskCompleted() {}

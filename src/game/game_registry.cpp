@@ -9,6 +9,7 @@ void registerShellComponents(pf::Registry& registry);
 void registerAdsComponents(pf::Registry& registry);
 void registerFrameworkComponents(pf::Registry& registry);
 void registerExteriorComponents(pf::Registry& registry);
+void registerPizzaComponents(pf::Registry& registry);
 
 pf::Registry& gameRegistry() {
     static pf::Registry registry = [] {
@@ -18,6 +19,7 @@ pf::Registry& gameRegistry() {
         registerAdsComponents(r);
         registerFrameworkComponents(r);
         registerExteriorComponents(r);
+        registerPizzaComponents(r);
         return r;
     }();
     return registry;

@@ -1,0 +1,93 @@
+// The pizza into and out of the oven, into the box, and the closed box to the kid.
+#include "framework/tool_effects.h"
+#include "levels/pizza/pizza_manager.h"
+#include "levels/pizza/pizza_tool_helpers.h"
+#include "levels/pizza/pizza_tools.h"
+#include "platform/engine.h"
+#include "platform/settings_store.h"
+#include "platform/sprite_renderer.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+#include "shell/stored_keys.h"
+#include "shell/ui_switches.h"
+
+namespace ft {
+
+namespace {
+constexpr pf::Vec3 kPizzaInOvenTilt{-38, 0, 0};
+constexpr float kPizzaInOvenScale = 0.7f;
+constexpr float kOvenRest = 90;
+constexpr float kBoxedPizzaPulse = 0.0105f;
+// Behind the closed oven door again, as before it was carried.
+constexpr int kRestingOrder = 1;
+
+PizzaMakingManager& pizza(const ToolController& tool) { return tool.manager<PizzaMakingManager>(); }
+}  // namespace
+
+void finalPizzaInOvenController::onPlaced(pf::SceneObject& dish, const pf::RaycastHit& target) {
+    auto& level = pizza(*this);
+    if (!level.pizzaCooked) {
+        dish.setWorldPosition(target.object->worldPosition());
+        dish.setLocalEuler(kPizzaInOvenTilt);
+        playEffect(&SoundManager::CongratsSound);
+        dish.setLocalScale(pf::Vec3::uniform(kPizzaInOvenScale));
+        if (level.ovenEnv && level.ovenEnv->child(0)) pf::stopPulse(*level.ovenEnv->child(0), kOvenRest);
+        if (level.ovenOpenDoor) pf::pulse(*level.ovenOpenDoor, PizzaMakingManager::kOvenDoorPulse);
+        setInteractable(level.ovenOpenDoor, true);
+        setInteractable(&dish, false);
+        if (auto* canvas = dish.get<pf::Canvas>()) canvas->sortingOrder = kRestingOrder;
+    } else {
+        pf::SceneObject& place = *target.object;
+        tint(place, pf::Color::white(1));
+        pf::SceneObject* boxed = place.child(0);
+        if (boxed) tint(*boxed, pf::Color::white(1));
+        setShown(level.ovenEnv, false);
+        if (boxed) {
+            if (auto* image = boxed->get<pf::Image>()) image->raycastTarget = true;
+            setInteractable(boxed, true);
+        }
+        setShown(level.finalPackingBox, true);
+        playEffect(&SoundManager::CongratsSound);
+        if (boxed) pf::pulse(*boxed, kBoxedPizzaPulse);
+        dish.setActive(false);
+        showEffect(level.smokePs, true);
+    }
+    StartWorking = false;
+    setColliderOn(*target.object, false);
+    level.endDrag();
+}
+
+void finalPizzaInBoxPlacer::onPlaced(pf::SceneObject& boxed, const pf::RaycastHit& place) {
+    auto& level = pizza(*this);
+    tint(*place.object, pf::Color::white(1));
+    setShown(boxed.parent(), false);
+    playEffect(&SoundManager::CongratsSound1);
+    level.finalPizzaInBoxPlacingCompleted();
+    StartWorking = false;
+    setColliderOn(*place.object, false);
+    showEffect(level.smokePs, false);
+    showEffect(level.smokePs1, true);
+    boxed.setActive(false);
+    level.endDrag();
+}
+
+void finalBoxBoxDeleveringController::onPlaced(pf::SceneObject& box, const pf::RaycastHit& receiver) {
+    auto& level = pizza(*this);
+    StartWorking = false;
+    setColliderOn(*receiver.object, false);
+    playEffect(&SoundManager::goodJobSound);
+    level.playPlacementBurst(receiver.object->worldPosition());
+    if (level.boy) playTween(*level.boy, 1);
+    if (level.girl) playTween(*level.girl, 1);
+    if (pf::SceneObject* kid = receiver.object->parent()) pf::stopPulse(*kid, PizzaMakingManager::kTargetRest);
+    level.scaletimetoZaro = true;
+    level.showSettingsPanel1();
+    showEffect(level.finaPs, true);
+    pf::Settings& stored = engine().settings();
+    if (stored.getInt(keys::kCurrentlyLoadedScene) == 2) stored.setInt(keys::kCurrentlyLoadedScene, 3);
+    engine().markLevelFinished();
+    box.setActive(false);
+    level.endDrag();
+}
+
+}  // namespace ft

@@ -1,0 +1,176 @@
+// The drag table of the pizza level: what pressing and releasing each of its draggable
+// tools does, besides the pick-up and put-back that every level does. Every row switches
+// the tool's controller on at the press and off at the release.
+#include <functional>
+
+#include "framework/rub_tool.h"
+#include "framework/tool_effects.h"
+#include "levels/pizza/pizza_manager.h"
+#include "levels/pizza/pizza_tools.h"
+#include "platform/physics.h"
+#include "platform/scene_object.h"
+#include "platform/sprite_renderer.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+namespace ft {
+
+namespace {
+
+using Action = std::function<void(pf::SceneObject&)>;
+
+constexpr float kOvenRest = 90;
+constexpr float kOvenPulse = 85;             // the oven shrinks a little while the raw pizza is carried
+constexpr float kPizzaRest = 0.8f;           // the pizza while it is carried
+constexpr float kBoxedPizzaRest = 0.01f;
+constexpr float kBoxedPizzaPulse = 0.0105f;
+constexpr float kClosedBoxCarried = 0.5f;
+constexpr float kPizzaInOvenTilt = -38;
+
+// The row of `name`: the controller switched on at the press and off at the release
+// (a rub tool also ends its contact), with the row's own actions after that.
+DragRow row(const char* name, Action press, Action release) {
+    return {name,
+            [press](pf::SceneObject& tool) {
+                if (auto* controller = tool.get<ToolController>()) controller->StartWorking = true;
+                press(tool);
+            },
+            [release](pf::SceneObject& tool) {
+                if (auto* rub = tool.get<RubTool>()) rub->switchOff();
+                else if (auto* controller = tool.get<ToolController>()) controller->StartWorking = false;
+                release(tool);
+            }};
+}
+
+// A tool carried to a target: the tool stops pulsing, the target grows; let go, the
+// target is back at rest and the tool (or `pulser`, the tray of the eggs) pulses again.
+DragRow towardsTarget(const char* name, pf::SceneObject*& target, bool pulseParent = false) {
+    auto pulser = [pulseParent](pf::SceneObject& tool) { return pulseParent && tool.parent() ? tool.parent() : &tool; };
+    return row(
+        name,
+        [&target, pulser](pf::SceneObject& tool) {
+            pf::stopPulse(*pulser(tool), 1);
+            if (target) pf::pulse(*target, PizzaMakingManager::kTargetPulse);
+        },
+        [&target, pulser](pf::SceneObject& tool) {
+            if (target) pf::stopPulse(*target, PizzaMakingManager::kTargetRest);
+            pf::pulse(*pulser(tool), PizzaMakingManager::kToolPulse);
+        });
+}
+
+void showShadow(pf::SpriteRenderer* shadow, pf::Color color, bool colliderOn) {
+    if (!shadow) return;
+    shadow->color = color;
+    if (auto* collider = shadow->object().get<pf::BoxCollider>()) collider->setEnabled(colliderOn);
+}
+
+void setChildImageAlpha(pf::SceneObject& object, float alpha) {
+    if (pf::SceneObject* child = object.child(0))
+        if (auto* image = child->get<pf::Image>()) image->color = pf::Color::white(alpha);
+}
+
+}  // namespace
+
+std::vector<DragRow> PizzaMakingManager::dragTable() {
+    std::vector<pf::SceneObject*> plates{onionPlate, tomatoPlate, meatPlate};
+    return {
+        towardsTarget("FloorSpoon", bowl),
+        towardsTarget("Egg", bowl, true),
+        towardsTarget("DryYeast", bowl),
+        towardsTarget("WaterJug", bowl),
+        row(
+            "WiskTool",
+            [this](pf::SceneObject& whisk) {
+                pf::stopPulse(whisk, 1);
+                if (bowl) pf::pulse(*bowl, kTargetPulse);
+            },
+            [this](pf::SceneObject& whisk) {
+                if (bowl) pf::stopPulse(*bowl, kTargetRest);
+                stopLoopEffect();
+                pf::pulse(whisk, kToolPulse);
+                if (auto* image = whisk.get<pf::Image>()) image->sprite = changewiskSP ? mixerSpWithCake : wiskCloseSp;
+                if (milkLayer) setAnimation(*milkLayer, false);
+            }),
+        towardsTarget("Spoon", doughBoard),
+        row(
+            "SpoonSouseSpreading",
+            [this](pf::SceneObject& spreader) {
+                pf::stopPulse(spreader, 1);
+                if (doughBoard) pf::pulse(*doughBoard, kTargetPulse);
+            },
+            [this](pf::SceneObject& spreader) {
+                stopLoopEffect();
+                if (doughBoard) pf::stopPulse(*doughBoard, kTargetRest);
+                pf::pulse(spreader, kToolPulse);
+            }),
+        row(
+            "PlaceAbleItem",
+            [plates](pf::SceneObject& piece) {
+                if (auto* placer = piece.get<PizzaIngredientsPlacerController>())
+                    showShadow(placer->respectiveObjShadow, {0, 0, 0, 0.6f}, true);
+                for (pf::SceneObject* plate : plates)
+                    if (plate) pf::stopPulse(*plate, 1);
+            },
+            [plates](pf::SceneObject& piece) {
+                if (auto* placer = piece.get<PizzaIngredientsPlacerController>())
+                    showShadow(placer->respectiveObjShadow, pf::Color::white(0), false);
+                for (pf::SceneObject* plate : plates)
+                    if (plate) pf::pulse(*plate, kToolPulse);
+            }),
+        row(
+            "FinalPizaInOven",
+            [this](pf::SceneObject& pizza) {
+                if (pizzaCooked) {
+                    if (auto* controller = pizza.get<finalPizzaInOvenController>()) {
+                        showShadow(controller->objShadow, pf::Color::white(0.5f), true);
+                        if (controller->objShadow) setChildImageAlpha(controller->objShadow->object(), 0.5f);
+                    }
+                    pizza.setLocalEuler({0, 0, 0});
+                } else if (ovenEnv && ovenEnv->child(0)) {
+                    pf::pulse(*ovenEnv->child(0), kOvenPulse);
+                }
+                pf::stopPulse(pizza, kPizzaRest);
+            },
+            [this](pf::SceneObject& pizza) {
+                if (pizzaCooked) {
+                    pf::pulse(pizza, kPizzaRest);
+                    if (auto* controller = pizza.get<finalPizzaInOvenController>()) {
+                        showShadow(controller->objShadow, pf::Color::white(0), false);
+                        if (controller->objShadow) setChildImageAlpha(controller->objShadow->object(), 0);
+                    }
+                    pizza.setLocalEuler({kPizzaInOvenTilt, 0, 0});
+                } else {
+                    pizza.setLocalScale(pf::Vec3::one());
+                    if (ovenEnv && ovenEnv->child(0)) pf::stopPulse(*ovenEnv->child(0), kOvenRest);
+                    pf::pulse(pizza, kToolPulse);
+                }
+            }),
+        row(
+            "Pizza",
+            [](pf::SceneObject& pizza) {
+                if (auto* placer = pizza.get<finalPizzaInBoxPlacer>())
+                    showShadow(placer->respectiveObjShadow, pf::Color::white(0.5f), true);
+                pf::stopPulse(pizza, kBoxedPizzaRest);
+            },
+            [](pf::SceneObject& pizza) {
+                if (auto* placer = pizza.get<finalPizzaInBoxPlacer>())
+                    showShadow(placer->respectiveObjShadow, pf::Color::white(0), false);
+                pf::pulse(pizza, kBoxedPizzaPulse);
+            }),
+        row(
+            "close-box",
+            [this](pf::SceneObject& box) {
+                pf::stopPulse(box, kClosedBoxCarried);
+                if (boy) pf::pulse(*boy, kTargetPulse);
+                if (girl) pf::pulse(*girl, kTargetPulse);
+            },
+            [this](pf::SceneObject& box) {
+                if (boy) pf::stopPulse(*boy, kTargetRest);
+                if (girl) pf::stopPulse(*girl, kTargetRest);
+                box.setLocalScale(pf::Vec3::one());
+                pf::pulse(box, kToolPulse);
+            }),
+    };
+}
+
+}  // namespace ft
