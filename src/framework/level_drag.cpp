@@ -65,8 +65,11 @@ void LevelManager::releaseDrag() {
 
 const DragRow* LevelManager::rowFor(pf::SceneObject& dragged) {
     const std::string name = dragName(dragged);
-    for (const DragRow& row : rows_)
-        if (row.name == name) return &row;
+    const pf::SceneObject* first = dragged.child(0);
+    for (const DragRow& row : rows_) {
+        const bool matches = row.byFirstChild ? first && first->name() == row.name : row.name == name;
+        if (matches) return &row;
+    }
     return nullptr;
 }
 

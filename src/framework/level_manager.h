@@ -48,10 +48,13 @@ struct LevelFrameConfig {
 // One row of a level's drag table: what pressing and releasing an object of that name
 // does. The press runs after the object became SelectedReference at draw order 101;
 // the release before it goes back to initialPos at draw order 1. Either may be empty.
+// A row that tests the first child's name (byFirstChild) matches any object whose child
+// 0 has that name; the rows are tried in order and the first match wins.
 struct DragRow {
     std::string name;
     std::function<void(pf::SceneObject& dragged)> press;
     std::function<void(pf::SceneObject& dragged)> release;
+    bool byFirstChild = false;
 };
 
 class LevelManager : public pf::Component {

@@ -1,5 +1,6 @@
 #include "platform/scene_object.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -96,6 +97,30 @@ Vec3 anchorOffset(const SceneObject& o) {
     return {ax * parentSize.x, ay * parentSize.y, 0};
 }
 }  // namespace
+
+bool SceneObject::moveUnderKeepingPlace(SceneObject& newParent) {
+    if (!parent_) return false;
+    for (const SceneObject* o = &newParent; o; o = o->parent_)
+        if (o == this) return false;
+    const Vec3 place = worldPosition();
+    const float turn = worldRotationZ();
+    const Vec3 size = lossyScale();
+
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    siblings.erase(it);
+    newParent.children_.push_back(std::move(self));
+    parent_ = &newParent;
+
+    const Vec3 parentSize = newParent.lossyScale();
+    auto ratio = [](float a, float b) { return b != 0 ? a / b : a; };
+    scale_ = {ratio(size.x, parentSize.x), ratio(size.y, parentSize.y), ratio(size.z, parentSize.z)};
+    euler_.z = turn - newParent.worldRotationZ();
+    setWorldPosition(place);
+    engine_.refreshActivation(*this);
+    return true;
+}
 
 Vec3 SceneObject::localPosition() const {
     if (ui_) return anchorOffset(*this) + ui_->anchoredPosition;

@@ -68,6 +68,10 @@ public:
     SceneObject* childAtPath(std::string_view path) const;
     SceneObject* findChild(std::string_view name) const;
     int siblingIndex() const;
+    // Moves this object to the end of `newParent`'s children, keeping its place, turn and
+    // size in the world. Refused (false) for a root object and for a new parent that is
+    // this object or lies below it.
+    bool moveUnderKeepingPlace(SceneObject& newParent);
 
     // Transform. Rotation is local Euler angles in degrees; only z turns a 2D picture.
     Vec3 localPosition() const;
