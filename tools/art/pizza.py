@@ -43,7 +43,7 @@ def flour_sack():
             path("M40,34 Q60,6 80,30 Q100,4 120,30 Q140,6 160,30 Q180,6 200,34 Z", '#ffffff', SW),
             ellipse(120, 36, 80, 14, '#fffdf6', SW),
             rect(60, 130, 120, 90, 30, '#3fa9f5', SW),
-            path("M90,190 Q120,140 150,190", 'none', 8, st='#ffffff'),
+            path("M90,180 Q120,215 150,180", 'none', 8, st='#ffffff'),
             circle(100, 165, 8, '#ffffff'), circle(140, 165, 8, '#ffffff'),
             shine(62, 90, 14, 30, -10, 0.6)]
 
@@ -283,8 +283,7 @@ def build():
     W('bowl', 5, 3.4, bowl())
     W('bowl-flour', 4, 1, bowl_layer('#ffffff', '#fbf6ea'))
     W('bowl-water', 4, 1, bowl_layer('#6cc3f5', '#bfe6ff'))
-    W('bowl-mixture', 4, 1, bowl_layer(DOUGH, DOUGHL))
-    W('mixture-swirl', 4, 1, mixture_swirl())
+    W('bowl-mixture', 4, 1, bowl_layer(DOUGH, DOUGHL) + mixture_swirl())
     W('egg', 0.8, 1, egg())
     W('egg-tray', 3, 1.6, egg_tray())
     W('egg-shells', 1.3, 0.9, egg_shells())

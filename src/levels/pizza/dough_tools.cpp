@@ -1,4 +1,5 @@
 // The dough tools: flour spoon, eggs, yeast, water jug and whisk.
+#include "framework/cooking/cooking_spoon.h"
 #include "framework/tool_effects.h"
 #include "levels/pizza/pizza_manager.h"
 #include "levels/pizza/pizza_tool_helpers.h"
@@ -26,11 +27,6 @@ PizzaMakingManager& pizza(const ToolController& tool) { return tool.manager<Pizz
 void setOrder(pf::SceneObject* object, int order) {
     if (!object) return;
     if (auto* canvas = object->get<pf::Canvas>()) canvas->sortingOrder = order;
-}
-
-void setSprite(pf::SceneObject* object, const pf::Sprite* sprite) {
-    if (!object) return;
-    if (auto* image = object->get<pf::Image>()) image->sprite = sprite;
 }
 }  // namespace
 
@@ -101,29 +97,25 @@ void YeastController::EnableFlourSpoon() { setInteractable(pizza(*this).floorSpo
 
 // ---- Water ----
 
-void waterJugControllerPizza::onPlaced(pf::SceneObject& jug, const pf::RaycastHit& target) {
+PouringTool::Pour waterJugControllerPizza::pour() const {
     auto& level = pizza(*this);
-    playLoopEffect(&SoundManager::waterPouringSound);
-    StartWorking = false;
-    setColliderOn(*target.object, false);
-    // A world turn of 97 degrees, whatever the jug's parents are turned by.
+    return {level.bowl ? level.bowl->child(2) : nullptr, nullptr, level.waterPs, &SoundManager::waterPouringSound,
+            kWaterSeconds, "EnalebleMixingFunction", kWaterSeconds};
+}
+
+void waterJugControllerPizza::takePouringPose(pf::SceneObject& jug, const pf::SceneObject& target) {
+    auto& level = pizza(*this);
+    jug.setWorldPosition(target.worldPosition());
     const float parentTurn = jug.parent() ? jug.parent()->worldRotationZ() : 0;
-    parkTool(jug, target.object->worldPosition(), {0, 0, kJugTilt - parentTurn}, level);
-    setSprite(&jug, level.waterJugSp);
-    if (level.bowl && level.bowl->child(2)) growTo(*level.bowl->child(2), pf::Vec3::one(), kWaterSeconds);
+    jug.setLocalEuler({0, 0, kJugTilt - parentTurn});
+    setPicture(&jug, level.waterJugSp);
     if (level.bowl) pf::stopPulse(*level.bowl, PizzaMakingManager::kTargetRest);
-    showEffect(level.waterPs, true);
-    invoke("EnalebleMixingFunction", kWaterSeconds);
 }
 
 void waterJugControllerPizza::EnalebleMixingFunction() {
     auto& level = pizza(*this);
-    stopLoopEffect();
-    if (level.waterJug) {
-        playTween(*level.waterJug, 1);
-        level.waterJug->setLocalEuler({0, 0, 0});
-    }
-    showEffect(level.waterPs, false);
+    endPour();  // the jug leaves, silent, the stream hidden
+    if (level.waterJug) level.waterJug->setLocalEuler({0, 0, 0});
     if (level.doughMixer) playTween(*level.doughMixer, 0);
     level.showProgress(true);
     if (level.doughMixer) pf::pulse(*level.doughMixer, PizzaMakingManager::kToolPulse);
@@ -142,7 +134,7 @@ void wiskController::contactStarted(pf::SceneObject& mixture) {
     tint(mixture, pf::Color::white(1));
     setShown(level.eggPos, false);
     if (level.milkLayer) setAnimation(*level.milkLayer, true);
-    setSprite(level.doughMixer, level.wiskOpenSp);
+    setPicture(level.doughMixer, level.wiskOpenSp);
     if (level.bowl) pf::stopPulse(*level.bowl, PizzaMakingManager::kTargetRest);
     setOrder(dragged(), kWhiskInMixtureOrder);
 }
@@ -162,7 +154,7 @@ void wiskController::targetFinished(pf::SceneObject& mixture) {
     if (level.CuttingMachine2) pf::pulse(*level.CuttingMachine2, PizzaMakingManager::kTargetPulse);
     if (soundStarted) {
         if (level.milkLayer) setAnimation(*level.milkLayer, false);
-        setSprite(level.doughMixer, level.mixerSpWithCake);
+        setPicture(level.doughMixer, level.mixerSpWithCake);
         soundStarted = false;
     }
     leaveTask();  // the whisk leaves (entry 1), no longer held
@@ -172,7 +164,7 @@ void wiskController::contactLost() {
     auto& level = pizza(*this);
     stopLoopEffect();
     if (level.bowl) pf::pulse(*level.bowl, PizzaMakingManager::kTargetPulse);
-    setSprite(level.doughMixer, level.mixerSpWithCake);
+    setPicture(level.doughMixer, level.mixerSpWithCake);
     if (level.milkLayer) setAnimation(*level.milkLayer, false);
     setOrder(dragged(), kWhiskCarriedOrder);
 }

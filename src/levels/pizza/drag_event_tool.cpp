@@ -114,7 +114,10 @@ void DragEventTool::update() {
     if (!Manager || stopUpdate || taskOpen()) return;
     stopUpdate = true;
     soundPlayed = false;
-    showTheWay(false);
+    // The way is no longer needed.
+    const Track line = track();
+    for (pf::SceneObject* marker : {line.lower, line.upper})
+        if (marker) marker->setActive(false);
     finish();
 }
 

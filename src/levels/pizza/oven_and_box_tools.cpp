@@ -4,11 +4,9 @@
 #include "levels/pizza/pizza_tool_helpers.h"
 #include "levels/pizza/pizza_tools.h"
 #include "platform/engine.h"
-#include "platform/settings_store.h"
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
-#include "shell/stored_keys.h"
 #include "shell/ui_switches.h"
 
 namespace ft {
@@ -68,25 +66,6 @@ void finalPizzaInBoxPlacer::onPlaced(pf::SceneObject& boxed, const pf::RaycastHi
     showEffect(level.smokePs, false);
     showEffect(level.smokePs1, true);
     boxed.setActive(false);
-    level.endDrag();
-}
-
-void finalBoxBoxDeleveringController::onPlaced(pf::SceneObject& box, const pf::RaycastHit& receiver) {
-    auto& level = pizza(*this);
-    StartWorking = false;
-    setColliderOn(*receiver.object, false);
-    playEffect(&SoundManager::goodJobSound);
-    level.playPlacementBurst(receiver.object->worldPosition());
-    if (level.boy) playTween(*level.boy, 1);
-    if (level.girl) playTween(*level.girl, 1);
-    if (pf::SceneObject* kid = receiver.object->parent()) pf::stopPulse(*kid, PizzaMakingManager::kTargetRest);
-    level.scaletimetoZaro = true;
-    level.showSettingsPanel1();
-    showEffect(level.finaPs, true);
-    pf::Settings& stored = engine().settings();
-    if (stored.getInt(keys::kCurrentlyLoadedScene) == 2) stored.setInt(keys::kCurrentlyLoadedScene, 3);
-    engine().markLevelFinished();
-    box.setActive(false);
     level.endDrag();
 }
 

@@ -1,9 +1,10 @@
 // The drag table of the pizza level: what pressing and releasing each of its draggable
-// tools does, besides the pick-up and put-back that every level does. Every row switches
-// the tool's controller on at the press and off at the release.
+// tools does, besides the pick-up and put-back that every level does. Every row is a
+// cooking kit row (cooking_drag_rows.h): the tool's controller on at the press, off at
+// the release.
 #include <functional>
 
-#include "framework/rub_tool.h"
+#include "framework/cooking/cooking_drag_rows.h"
 #include "framework/tool_effects.h"
 #include "levels/pizza/pizza_manager.h"
 #include "levels/pizza/pizza_tools.h"
@@ -17,36 +18,19 @@ namespace ft {
 
 namespace {
 
-using Action = std::function<void(pf::SceneObject&)>;
-
 constexpr float kOvenRest = 90;
 constexpr float kOvenPulse = 85;             // the oven shrinks a little while the raw pizza is carried
 constexpr float kPizzaRest = 0.8f;           // the pizza while it is carried
 constexpr float kBoxedPizzaRest = 0.01f;
 constexpr float kBoxedPizzaPulse = 0.0105f;
-constexpr float kClosedBoxCarried = 0.5f;
 constexpr float kPizzaInOvenTilt = -38;
-
-// The row of `name`: the controller switched on at the press and off at the release
-// (a rub tool also ends its contact), with the row's own actions after that.
-DragRow row(const char* name, Action press, Action release) {
-    return {name,
-            [press](pf::SceneObject& tool) {
-                if (auto* controller = tool.get<ToolController>()) controller->StartWorking = true;
-                press(tool);
-            },
-            [release](pf::SceneObject& tool) {
-                if (auto* rub = tool.get<RubTool>()) rub->switchOff();
-                else if (auto* controller = tool.get<ToolController>()) controller->StartWorking = false;
-                release(tool);
-            }};
-}
+constexpr float kSlotPulse = 1.15f;  // a topping's place on the pizza calls while the piece is held
 
 // A tool carried to a target: the tool stops pulsing, the target grows; let go, the
 // target is back at rest and the tool (or `pulser`, the tray of the eggs) pulses again.
 DragRow towardsTarget(const char* name, pf::SceneObject*& target, bool pulseParent = false) {
     auto pulser = [pulseParent](pf::SceneObject& tool) { return pulseParent && tool.parent() ? tool.parent() : &tool; };
-    return row(
+    return toolRow(
         name,
         [&target, pulser](pf::SceneObject& tool) {
             pf::stopPulse(*pulser(tool), 1);
@@ -78,7 +62,7 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
         towardsTarget("Egg", bowl, true),
         towardsTarget("DryYeast", bowl),
         towardsTarget("WaterJug", bowl),
-        row(
+        toolRow(
             "WiskTool",
             [this](pf::SceneObject& whisk) {
                 pf::stopPulse(whisk, 1);
@@ -92,7 +76,7 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                 if (milkLayer) setAnimation(*milkLayer, false);
             }),
         towardsTarget("Spoon", doughBoard),
-        row(
+        toolRow(
             "SpoonSouseSpreading",
             [this](pf::SceneObject& spreader) {
                 pf::stopPulse(spreader, 1);
@@ -103,21 +87,25 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                 if (doughBoard) pf::stopPulse(*doughBoard, kTargetRest);
                 pf::pulse(spreader, kToolPulse);
             }),
-        row(
+        toolRow(
             "PlaceAbleItem",
             [plates](pf::SceneObject& piece) {
-                if (auto* placer = piece.get<PizzaIngredientsPlacerController>())
+                if (auto* placer = piece.get<PizzaIngredientsPlacerController>(); placer && placer->respectiveObjShadow) {
                     showShadow(placer->respectiveObjShadow, {0, 0, 0, 0.6f}, true);
+                    pf::pulse(placer->respectiveObjShadow->object(), kSlotPulse);
+                }
                 for (pf::SceneObject* plate : plates)
                     if (plate) pf::stopPulse(*plate, 1);
             },
             [plates](pf::SceneObject& piece) {
-                if (auto* placer = piece.get<PizzaIngredientsPlacerController>())
+                if (auto* placer = piece.get<PizzaIngredientsPlacerController>(); placer && placer->respectiveObjShadow) {
                     showShadow(placer->respectiveObjShadow, pf::Color::white(0), false);
+                    pf::stopPulse(placer->respectiveObjShadow->object(), 1);
+                }
                 for (pf::SceneObject* plate : plates)
                     if (plate) pf::pulse(*plate, kToolPulse);
             }),
-        row(
+        toolRow(
             "FinalPizaInOven",
             [this](pf::SceneObject& pizza) {
                 if (pizzaCooked) {
@@ -145,7 +133,7 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                     pf::pulse(pizza, kToolPulse);
                 }
             }),
-        row(
+        toolRow(
             "Pizza",
             [](pf::SceneObject& pizza) {
                 if (auto* placer = pizza.get<finalPizzaInBoxPlacer>())
@@ -157,19 +145,7 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                     showShadow(placer->respectiveObjShadow, pf::Color::white(0), false);
                 pf::pulse(pizza, kBoxedPizzaPulse);
             }),
-        row(
-            "close-box",
-            [this](pf::SceneObject& box) {
-                pf::stopPulse(box, kClosedBoxCarried);
-                if (boy) pf::pulse(*boy, kTargetPulse);
-                if (girl) pf::pulse(*girl, kTargetPulse);
-            },
-            [this](pf::SceneObject& box) {
-                if (boy) pf::stopPulse(*boy, kTargetRest);
-                if (girl) pf::stopPulse(*girl, kTargetRest);
-                box.setLocalScale(pf::Vec3::one());
-                pf::pulse(box, kToolPulse);
-            }),
+        deliveryRow(*this, "close-box"),
     };
 }
 

@@ -23,6 +23,7 @@ std::int32_t PizzaMakingManager::meatCounter = 0;
 
 namespace {
 constexpr float kEggSlotRest = 1.5f;
+constexpr float kEggSlotPulse = 1.65f;  // an open egg slot calls for the egg
 constexpr float kOvenRest = 90;            // child 0 of the oven environment
 constexpr float kCookedPizzaPulse = 0.8f;
 constexpr float kSwitchDelay = 1;          // from one switch to the next, and to the light
@@ -55,7 +56,7 @@ void stopPulseIf(pf::SceneObject* object, float rest) {
 }
 }  // namespace
 
-PizzaMakingManager::PizzaMakingManager() : LevelManager(kPizzaFrame) {}
+PizzaMakingManager::PizzaMakingManager() : CookingManager(kPizzaFrame) {}
 
 void PizzaMakingManager::resetCounters() {
     flourSpoonCounter = souseSpoonCounter = eggCounter = onionCounter = tomatoCounter = meatCounter = 0;
@@ -79,6 +80,7 @@ void PizzaMakingManager::FlourAdditionCompleted() {
     setShown(floorSpoon, false);
     setShown(flourBuket, false);
     pulseIf(eggTray, kToolPulse);
+    if (eggPos) pulseIf(eggPos->child(0), kEggSlotPulse);
     if (!eggTray) return;
     for (const auto& child : eggTray->children())
         if (child->name() == "Egg") setInteractable(child.get(), true);
@@ -114,8 +116,9 @@ pf::Routine PizzaMakingManager::EggAnimation(pf::SceneObject* selectedEgg) {
 
     if (eggCounter == 1) {
         showChild(eggPos, 1, true);
-        // The tray invites the second egg as it invited the first.
+        // The tray and the slot invite the second egg as they invited the first.
         pulseIf(eggTray, kToolPulse);
+        if (eggPos) pulseIf(eggPos->child(1), kEggSlotPulse);
     } else {
         setShown(eggTray, false);
         if (yeastJar) playTween(*yeastJar, 0);
@@ -223,11 +226,7 @@ void PizzaMakingManager::enaleColoseBox() {
     showChild(holder, 1, true);
     showChild(holder, 0, false);
     pulseIf(holder->child(1), kToolPulse);
-    pf::SceneObject* kid = engine().device().randomInt(0, 2) == 0 ? boy : girl;
-    if (!kid) return;
-    playTween(*kid, 0);
-    if (pf::SceneObject* receiver = kid->child(0))
-        if (auto* collider = receiver->get<pf::BoxCollider>()) collider->setEnabled(true);
+    callOneKid();
 }
 
 }  // namespace ft

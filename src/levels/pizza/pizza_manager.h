@@ -2,13 +2,13 @@
 // out, spoon and spread the sauce, grate the cheese, put the toppings on, bake the pizza
 // in the oven, box it and hand the box to a kid. Every task is one tool; its controller
 // does the work and calls back into this manager, which opens the next task by making
-// the next thing pulse.
+// the next thing pulse. The kids and the delivery are the cooking kit's (cooking_manager.h).
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "framework/level_manager.h"
+#include "framework/cooking/cooking_manager.h"
 #include "platform/routine.h"
 
 namespace pf {
@@ -18,7 +18,7 @@ class SceneObject;
 
 namespace ft {
 
-class PizzaMakingManager : public LevelManager {
+class PizzaMakingManager : public CookingManager {
 public:
     // Task counters, shared by every instance and kept across scene loads; the level
     // start (and every new run) sets them to 0.
@@ -85,8 +85,6 @@ public:
     pf::SceneObject* ovenLight = nullptr;
     pf::SceneObject* redLightObj = nullptr;
     pf::SceneObject* finalPackingBox = nullptr;  // its parent: child 0 open box, child 1 "close-box"
-    pf::SceneObject* boy = nullptr;
-    pf::SceneObject* girl = nullptr;
 
     // Sprites.
     const pf::Sprite* waterJugSp = nullptr;
@@ -104,7 +102,6 @@ public:
     pf::ParticleSystem* yeastPs = nullptr;
     pf::ParticleSystem* waterPs = nullptr;
     pf::ParticleSystem* steamPs = nullptr;
-    pf::ParticleSystem* finaPs = nullptr;
 
     bool changewiskSP = false;  // the whisk has touched the mixture
     bool pizzaCooked = false;   // dragging the pizza now takes it out of the oven

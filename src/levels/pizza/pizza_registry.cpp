@@ -13,6 +13,7 @@ void registerManager(pf::Registry& registry) {
     registry.addRunReset(&M::resetCounters);
     auto decl = registry.component<M>("PizzaMakingManager");
     LevelManager::describeFrame(decl);
+    CookingManager::describeKitchen(decl);
     decl.field("floorSpoon", &M::floorSpoon)
         .field("flourLayerInBowl", &M::flourLayerInBowl)
         .field("bowl", &M::bowl)
@@ -52,8 +53,6 @@ void registerManager(pf::Registry& registry) {
         .field("ovenLight", &M::ovenLight)
         .field("redLightObj", &M::redLightObj)
         .field("finalPackingBox", &M::finalPackingBox)
-        .field("boy", &M::boy)
-        .field("girl", &M::girl)
         .field("waterJugSp", &M::waterJugSp)
         .field("wiskOpenSp", &M::wiskOpenSp)
         .field("wiskCloseSp", &M::wiskCloseSp)
@@ -67,7 +66,6 @@ void registerManager(pf::Registry& registry) {
         .field("yeastPs", &M::yeastPs)
         .field("waterPs", &M::waterPs)
         .field("steamPs", &M::steamPs)
-        .field("finaPs", &M::finaPs)
         .op("FlourAdditionCompleted", &M::FlourAdditionCompleted)
         .op("YeastAdditionCompleted", &M::YeastAdditionCompleted)
         .op("SouseAdditionCompleted", &M::SouseAdditionCompleted)

@@ -4,6 +4,8 @@
 // are rub tools (rub_tool.h).
 #pragma once
 
+#include "framework/cooking/box_delivery.h"
+#include "framework/cooking/pouring_tool.h"
 #include "framework/rub_tool.h"
 #include "framework/tool_controller.h"
 
@@ -36,13 +38,16 @@ protected:
     void onPlaced(pf::SceneObject& yeast, const pf::RaycastHit& target) override;
 };
 
-// The water jug, poured into the bowl once; the whisk comes in 3 s later.
-class waterJugControllerPizza : public PlacerController {
+// The water jug, poured into the bowl once (the kit's pouring tool); the whisk comes in
+// 3 s later.
+class waterJugControllerPizza : public PouringTool {
 public:
     void EnalebleMixingFunction();
 
 protected:
-    void onPlaced(pf::SceneObject& jug, const pf::RaycastHit& target) override;
+    Pour pour() const override;
+    // Tilted to 97 degrees in the world, with the pouring picture, over the bowl.
+    void takePouringPose(pf::SceneObject& jug, const pf::SceneObject& target) override;
 };
 
 // The whisk, rubbed over the mixture until the dough is ready; the bar shows how far.
@@ -96,10 +101,11 @@ protected:
     void onPlaced(pf::SceneObject& pizza, const pf::RaycastHit& place) override;
 };
 
-// The closed box to the kid who came for it.
-class finalBoxBoxDeleveringController : public PlacerController {
+// The closed box to the kid who came for it (the kit's delivery); the rotation moves
+// from the pizza (2) on to the random choice (3).
+class finalBoxBoxDeleveringController : public BoxDelivery {
 protected:
-    void onPlaced(pf::SceneObject& box, const pf::RaycastHit& kid) override;
+    int rotationBefore() const override { return 2; }
 };
 
 }  // namespace ft

@@ -113,6 +113,7 @@ void PizzaIngredientsPlacerController::onPlaced(pf::SceneObject& piece, const pf
         setShown(level.toppingEnv, false);
         if (level.ovenCloseDoor) pf::pulse(*level.ovenCloseDoor, M::kOvenDoorPulse);
     }
+    pf::stopPulse(*slot.object, 1);
     tint(*slot.object, pf::Color::white(1));
     StartWorking = false;
     setColliderOn(*slot.object, false);
