@@ -27,18 +27,21 @@ constexpr float kPizzaInOvenTilt = -38;
 constexpr float kSlotPulse = 1.15f;  // a topping's place on the pizza calls while the piece is held
 
 // A tool carried to a target: the tool stops pulsing, the target grows; let go, the
-// target is back at rest and the tool (or `pulser`, the tray of the eggs) pulses again.
-DragRow towardsTarget(const char* name, pf::SceneObject*& target, bool pulseParent = false) {
-    auto pulser = [pulseParent](pf::SceneObject& tool) { return pulseParent && tool.parent() ? tool.parent() : &tool; };
+// target is back at rest and the tool pulses again. `withHolder`: the tool's parent (the
+// tray of the eggs) stops and pulses with it.
+DragRow towardsTarget(const char* name, pf::SceneObject*& target, bool withHolder = false) {
+    auto holder = [withHolder](pf::SceneObject& tool) { return withHolder ? tool.parent() : nullptr; };
     return toolRow(
         name,
-        [&target, pulser](pf::SceneObject& tool) {
-            pf::stopPulse(*pulser(tool), 1);
+        [&target, holder](pf::SceneObject& tool) {
+            pf::stopPulse(tool, 1);
+            if (pf::SceneObject* h = holder(tool)) pf::stopPulse(*h, 1);
             if (target) pf::pulse(*target, PizzaMakingManager::kTargetPulse);
         },
-        [&target, pulser](pf::SceneObject& tool) {
+        [&target, holder](pf::SceneObject& tool) {
             if (target) pf::stopPulse(*target, PizzaMakingManager::kTargetRest);
-            pf::pulse(*pulser(tool), PizzaMakingManager::kToolPulse);
+            if (pf::SceneObject* h = holder(tool)) pf::pulse(*h, PizzaMakingManager::kToolPulse);
+            pf::pulse(tool, PizzaMakingManager::kToolPulse);
         });
 }
 
@@ -94,6 +97,7 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                     showShadow(placer->respectiveObjShadow, {0, 0, 0, 0.6f}, true);
                     pf::pulse(placer->respectiveObjShadow->object(), kSlotPulse);
                 }
+                pf::stopPulse(piece, 1);
                 for (pf::SceneObject* plate : plates)
                     if (plate) pf::stopPulse(*plate, 1);
             },
@@ -102,6 +106,7 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                     showShadow(placer->respectiveObjShadow, pf::Color::white(0), false);
                     pf::stopPulse(placer->respectiveObjShadow->object(), 1);
                 }
+                pf::pulse(piece, kToolPulse);
                 for (pf::SceneObject* plate : plates)
                     if (plate) pf::pulse(*plate, kToolPulse);
             }),

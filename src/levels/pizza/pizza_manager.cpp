@@ -83,7 +83,10 @@ void PizzaMakingManager::FlourAdditionCompleted() {
     if (eggPos) pulseIf(eggPos->child(0), kEggSlotPulse);
     if (!eggTray) return;
     for (const auto& child : eggTray->children())
-        if (child->name() == "Egg") setInteractable(child.get(), true);
+        if (child->name() == "Egg") {
+            setInteractable(child.get(), true);
+            pf::pulse(*child, kToolPulse);  // each egg, not only the tray, can be seen to be taken
+        }
 }
 
 void PizzaMakingManager::BreakEgg(pf::SceneObject* selectedEgg) {
@@ -118,6 +121,9 @@ pf::Routine PizzaMakingManager::EggAnimation(pf::SceneObject* selectedEgg) {
         showChild(eggPos, 1, true);
         // The tray and the slot invite the second egg as they invited the first.
         pulseIf(eggTray, kToolPulse);
+        if (eggTray)
+            for (const auto& child : eggTray->children())
+                if (child->activeSelf()) pf::pulse(*child, kToolPulse);
         if (eggPos) pulseIf(eggPos->child(1), kEggSlotPulse);
     } else {
         setShown(eggTray, false);
