@@ -9,6 +9,7 @@ void registerShellComponents(pf::Registry& registry);
 void registerAdsComponents(pf::Registry& registry);
 void registerFrameworkComponents(pf::Registry& registry);
 void registerExteriorComponents(pf::Registry& registry);
+void registerBurgerComponents(pf::Registry& registry);
 void registerPizzaComponents(pf::Registry& registry);
 
 pf::Registry& gameRegistry() {
@@ -19,6 +20,7 @@ pf::Registry& gameRegistry() {
         registerAdsComponents(r);
         registerFrameworkComponents(r);
         registerExteriorComponents(r);
+        registerBurgerComponents(r);
         registerPizzaComponents(r);
         return r;
     }();
