@@ -200,9 +200,12 @@ def chicken():
             path("M24,48 L52,40", 'none', 4, st='#b0733c')]
 
 def tomato():
-    return [circle(40, 40, 32, '#e8434f', SW), circle(40, 40, 24, '#ff6b6b'),
-            ellipse(30, 34, 5, 8, '#ffe08a', tr='rotate(-30 30 34)'), ellipse(50, 34, 5, 8, '#ffe08a', tr='rotate(30 50 34)'),
-            ellipse(40, 54, 8, 5, '#ffe08a')]
+    out = [circle(40, 40, 32, '#e8434f', SW), circle(40, 40, 24, '#ff6b6b'), circle(40, 40, 6, '#ff9a8a')]
+    for i in range(6):  # the seeds in their chambers, all round
+        a = 60 * i + 30
+        x, y = arc_pt(40, 40, 15, a)
+        out.append(ellipse(x, y, 3.2, 5.5, '#ffe08a', tr=f'rotate({a + 90} {n(x)} {n(y)})'))
+    return out
 
 def onion():
     return [circle(40, 40, 32, '#c77dd8', SW), circle(40, 40, 24, '#f3dcf8'), circle(40, 40, 16, '#c77dd8', 3), circle(40, 40, 9, '#f3dcf8')]
@@ -216,7 +219,7 @@ def oven():
 
 def oven_door_closed():
     return [rect(10, 10, 380, 290, 30, '#ff8a7a', SW + 1), rect(50, 50, 300, 190, 24, '#3b2a4a', SW),
-            rect(60, 60, 280, 170, 18, '#4d6a8a', fop=0.9), path("M80,80 L140,80 L90,140 Z", '#ffffff', op=0.35),
+            rect(60, 60, 280, 170, 18, '#4d6a8a', fop=0.35), path("M80,80 L140,80 L90,140 Z", '#ffffff', op=0.35),
             rect(120, 256, 160, 26, 13, STEEL, SW)]
 
 def oven_door_open():
@@ -254,13 +257,13 @@ def slot_positions():
     out = []
     for i in range(6):
         a = math.radians(i * 60 + 10)
-        out.append(('chicken', (1.35 * math.cos(a), 1.35 * math.sin(a))))
+        out.append(('chicken', (1.42 * math.cos(a), 1.42 * math.sin(a))))
     for i in range(6):
         a = math.radians(i * 60 + 40)
-        out.append(('tomato', (0.85 * math.cos(a) * 1.1 + 0.0, 0.85 * math.sin(a) * 1.1)))
+        out.append(('tomato', (0.9 * math.cos(a), 0.9 * math.sin(a))))
     for i in range(4):
         a = math.radians(i * 90 + 45)
-        out.append(('onion', (0.4 * math.cos(a), 0.4 * math.sin(a))))
+        out.append(('onion', (0.32 * math.cos(a), 0.32 * math.sin(a))))
     return out
 
 def box_open():
