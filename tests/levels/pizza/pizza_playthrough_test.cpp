@@ -4,218 +4,69 @@
 // toppings, the oven and its switches, the bake, the box and the kid.
 #include <gtest/gtest.h>
 
-#include "pizza_run.h"
+#include "pizza_tasks.h"
 
 namespace ft::testing {
 namespace {
 
-using M = PizzaMakingManager;
+// Each run is played at its own frame rate and starts from its own state of the
+// cooking rotation; only the pizza's own state (2) moves on, to the random choice (3).
+struct Case {
+    int fps;
+    int rotationBefore;
+    int rotationAfter;
+};
 
-// Plays tasks 1 to 5: the dough, from the first spoonful to the whisk leaving.
-void makeDough(PizzaRun& p) {
-    GameRun& run = *p.run;
-    M& m = p.level();
-    pf::SceneObject& target = p.at("Bowl/FourSpoonPos");
-    for (int spoonful = 1; spoonful <= 4; ++spoonful) {
-        EXPECT_TRUE(p.pulsing(*m.floorSpoon)) << spoonful;
-        p.carry(*m.floorSpoon, *m.floorSpoon->child(0), target);
-        EXPECT_EQ(M::flourSpoonCounter, spoonful);
-        EXPECT_FALSE(p.interactable(*m.floorSpoon)) << "no spoonful while one pours";
-        run.seconds(2.6);
-    }
-    EXPECT_NEAR(m.flourLayerInBowl->localScale().y, 1.0f, 1e-4f);
-    EXPECT_FALSE(p.shown(m.floorSpoon));
-    EXPECT_FALSE(p.shown(m.flourBuket));
-    EXPECT_TRUE(p.pulsing(*m.eggTray));
+class PizzaPlayThrough : public ::testing::TestWithParam<Case> {};
 
-    for (std::size_t i = 0; i < 2; ++i) {
-        pf::SceneObject& egg = *m.eggTray->child(i);
-        pf::SceneObject& slot = *m.eggPos->child(i);
-        EXPECT_TRUE(p.interactable(egg));
-        EXPECT_TRUE(p.pulsing(slot)) << "the open slot calls for the egg";
-        p.carry(egg, slot);
-        EXPECT_FALSE(p.shown(&egg)) << "an egg leaves the hand at once";
-        EXPECT_EQ(M::eggCounter, static_cast<int>(i) + 1);
-        run.seconds(1.7);
-        EXPECT_FALSE(p.shown(m.eggPos->child(1)) && i == 0) << "the second slot waits for the first egg's sequence";
-        run.seconds(0.2);
-    }
-    EXPECT_FALSE(p.shown(m.eggTray));
-    run.seconds(0.8);  // the yeast comes in
-
-    EXPECT_TRUE(p.pulsing(*m.yeastJar));
-    p.carry(*m.yeastJar, p.at("Bowl/PourTarget"));
-    run.seconds(3.3);  // 2.5 s of pouring, then the jug comes in
-    EXPECT_TRUE(p.pulsing(*m.waterJug));
-
-    p.carry(*m.waterJug, p.at("Bowl/PourTarget"));
-    EXPECT_EQ(p.loopPlaying(), "waterPouringSound");
-    run.seconds(2.95);
-    EXPECT_NEAR(m.bowl->child(2)->localScale().x, 1.0f, 0.02f) << "the water is full when its sound ends";
-    run.seconds(0.8);
-    EXPECT_TRUE(p.pulsing(*m.doughMixer));
-    EXPECT_TRUE(p.shown(m.progressBar));
-
-    pf::SceneObject& mixture = p.at("Bowl/Mixture");
-    p.press(*m.doughMixer);
-    p.rub(*m.doughMixer, *m.doughMixer->child(0), mixture, [&] { return !p.shown(m.bowl); });
-    EXPECT_TRUE(m.changewiskSP);
-    p.release();
-    EXPECT_TRUE(p.shown(m.toppingEnv));
-    EXPECT_FALSE(p.shown(m.progressBar));
-    EXPECT_TRUE(p.pulsing(*m.CuttingMachine2));
-    run.seconds(0.6);
-}
-
-// Tasks 6 to 9: rolling, sauce, spreading and cheese.
-void prepareThePizza(PizzaRun& p) {
-    GameRun& run = *p.run;
-    M& m = p.level();
-    p.slideUpAndDown(*m.CuttingMachine2, 1.2f, [&] { return !p.shown(m.doughSmall); });
-    p.release();
-    EXPECT_GE(m.doughSmall->localScale().x, 1.4f);
-    EXPECT_TRUE(p.shown(m.doughSmall->parent()->child(1))) << "the rolled base";
-    EXPECT_FALSE(p.shown(m.CuttingMachine2));
-    EXPECT_FALSE(p.shown(m.mini1)) << "the way is no longer shown";
-    EXPECT_TRUE(p.pulsing(*m.souseSpoon));
-
-    for (int spoonful = 1; spoonful <= 2; ++spoonful) {
-        p.carry(*m.souseSpoon, *m.souseSpoon->child(0), *m.souseCollider);
-        EXPECT_EQ(M::souseSpoonCounter, spoonful);
-        run.seconds(2.6);
-        EXPECT_NEAR(p.scaleOf(*m.souseTempLayer), spoonful == 1 ? 1.0f : 1.5f, 1e-3f);
-    }
-    EXPECT_FALSE(p.shown(m.souseSpoon));
-    EXPECT_TRUE(p.pulsing(*m.souseSpreadingSpoon));
-
-    p.press(*m.souseSpreadingSpoon);
-    p.rub(*m.souseSpreadingSpoon, *m.souseSpreadingSpoon->child(0), *m.souseTempLayer, [&] { return p.shown(m.cheese); });
-    p.release();
-    EXPECT_FALSE(p.shown(m.souseSpreadingSpoon));
-    EXPECT_LE(p.spriteAlpha(*m.souseTempLayer), 0.0f) << "the unspread sauce is gone";
-    EXPECT_GT(p.spriteAlpha(*m.souseTempLayer->parent()), 0.9f) << "the spread sauce shows";
-    EXPECT_TRUE(p.pulsing(*m.cheese));
-
-    p.slideUpAndDown(*m.cheese, 1.2f, [&] { return p.shown(m.meatPlate); });
-    p.release();
-    EXPECT_FALSE(p.shown(m.cheese));
-    EXPECT_NEAR(p.spriteAlpha(*m.cheeseLayer), 1.0f, 0.01f);
-    for (pf::SceneObject* plate : {m.meatPlate, m.tomatoPlate, m.onionPlate}) EXPECT_TRUE(p.pulsing(*plate));
-}
-
-// Task 10: every piece onto its own place.
-void topThePizza(PizzaRun& p) {
-    M& m = p.level();
-    for (pf::SceneObject* plate : {m.meatPlate, m.tomatoPlate, m.onionPlate}) {
-        const std::size_t pieces = plate->childCount();
-        for (std::size_t i = 0; i < pieces; ++i) {
-            EXPECT_GT(plate->get<pf::Image>()->color.a, 0.5f) << plate->name() << " empties only at its own count";
-            pf::SceneObject& piece = *plate->child(i);
-            auto* placer = piece.get<PlacerController>();
-            pf::SceneObject& slot = placer->respectiveObjShadow->object();
-            p.press(piece);
-            EXPECT_TRUE(p.pulsing(slot));
-            p.aim(piece, piece, slot.worldPosition());
-            p.release();
-            EXPECT_FALSE(p.shown(&piece));
-            EXPECT_FLOAT_EQ(p.spriteAlpha(slot), 1.0f);
-        }
-        EXPECT_FLOAT_EQ(plate->get<pf::Image>()->color.a, 0.0f) << plate->name();
-    }
-    EXPECT_EQ(M::meatCounter, 6);
-    EXPECT_EQ(M::tomatoCounter, 6);
-    EXPECT_EQ(M::onionCounter, 4);
-    EXPECT_TRUE(p.shown(m.ovenEnv));
-    EXPECT_FLOAT_EQ(m.finalPizza->localPosition().x, 315);
-    EXPECT_TRUE(p.pulsing(*m.ovenCloseDoor));
-}
-
-// Tasks 11 and 12: into the oven, the door shut, both switches.
-void startTheOven(PizzaRun& p) {
-    GameRun& run = *p.run;
-    M& m = p.level();
-    run.tap(*m.ovenCloseDoor);
-    run.frame();
-    EXPECT_TRUE(p.shown(m.ovenOpenDoor));
-    EXPECT_TRUE(p.pulsing(*m.finalPizza));
-    p.press(*m.finalPizza);
-    EXPECT_TRUE(p.pulsing(*m.ovenEnv->child(0)));
-    p.aim(*m.finalPizza, *m.finalPizza, p.at("Canvas/OvenEnv/Oven/OvenSlot").worldPosition());
-    p.release();
-    EXPECT_FLOAT_EQ(p.scaleOf(*m.finalPizza), 0.7f);
-    EXPECT_FLOAT_EQ(m.finalPizza->localEuler().x, -38);
-    EXPECT_TRUE(p.pulsing(*m.ovenOpenDoor));
-
-    run.tap(*m.ovenOpenDoor);
-    run.frame();
-    EXPECT_TRUE(p.shown(m.ovenCloseDoor));
-    EXPECT_TRUE(p.pulsing(*m.ovenOnButton1));
-    run.tap(*m.ovenOnButton1);
-    run.frame();
-    EXPECT_FALSE(p.interactable(*m.ovenOnButton2));
-    run.seconds(1.05);
-    EXPECT_TRUE(p.pulsing(*m.ovenOnButton2));
-    run.tap(*m.ovenOnButton2);
-    run.frame();
-    run.seconds(1.05);
-    EXPECT_TRUE(p.shown(m.ovenLight));
-    EXPECT_TRUE(p.shown(m.progressBar));
-}
-
-// Tasks 14 to 17: out of the oven, into the box, the box to the kid.
-void deliver(PizzaRun& p) {
-    GameRun& run = *p.run;
-    M& m = p.level();
-    run.tap(*m.ovenCloseDoor);
-    run.frame();
-    EXPECT_TRUE(p.pulsing(*m.finalPizza));
-    pf::SceneObject& place = p.at("PizzaPlace");
-    p.press(*m.finalPizza);
-    EXPECT_FLOAT_EQ(p.spriteAlpha(place), 0.5f) << "its place outside shows half";
-    p.aim(*m.finalPizza, *m.finalPizza, place.worldPosition());
-    p.release();
-    EXPECT_FALSE(p.shown(m.ovenEnv));
-    EXPECT_TRUE(p.shown(m.finalPackingBox));
-    pf::SceneObject& boxed = *place.child(0);
-    EXPECT_TRUE(p.pulsing(boxed));
-
-    p.carry(boxed, p.at("BoxHolder/OpenBox/PizzaInBox"));
-    EXPECT_FALSE(p.shown(&place));
-    run.seconds(2.1);
-    pf::SceneObject& closedBox = *m.finalPackingBox->parent()->child(1);
-    EXPECT_TRUE(p.shown(&closedBox));
-    EXPECT_FALSE(p.shown(m.finalPackingBox));
-    run.seconds(1.0);  // the kid comes in
-    pf::SceneObject* called = nullptr;
-    for (pf::SceneObject* kid : {m.boy, m.girl})
-        if (kid->child(0)->get<pf::BoxCollider>()->enabled()) called = kid;
-    ASSERT_NE(called, nullptr);
-    p.carry(closedBox, *called->child(0));
-    EXPECT_FALSE(p.shown(&closedBox));
-    EXPECT_TRUE(m.scaletimetoZaro);
-}
-
-TEST(PizzaPlayThrough, FromTheFirstSpoonfulToTheKid) {
-    PizzaRun p;
+TEST_P(PizzaPlayThrough, FromTheFirstSpoonfulToTheKid) {
+    const Case c = GetParam();
+    pf::MemorySettings stored;
+    stored.setInt(keys::kCurrentlyLoadedScene, c.rotationBefore);
+    PizzaRun p({.fps = c.fps, .stored = &stored});
     ASSERT_TRUE(p.loaded);
-    p.settings.setInt(keys::kCurrentlyLoadedScene, 2);
+    GameRun& run = *p.run;
     M& m = p.level();
+    for (std::int32_t counter : {M::flourSpoonCounter, M::souseSpoonCounter, M::eggCounter, M::onionCounter, M::tomatoCounter, M::meatCounter})
+        EXPECT_EQ(counter, 0);
     EXPECT_TRUE(p.pulsing(*m.floorSpoon));
     makeDough(p);
     prepareThePizza(p);
     topThePizza(p);
     startTheOven(p);
-    p.run->seconds(13.1);
-    EXPECT_TRUE(m.pizzaCooked);
+
+    // Task 13: the bake lasts 13 s of game time, to within one frame, and fills the bar.
+    ASSERT_TRUE(p.shown(m.ovenLight));
+    const double frame = run.frameTime();
+    double baked = 0;
+    float halfway = -1;
+    while (!m.pizzaCooked && baked < 20) {
+        run.frame();
+        baked += frame;
+        if (halfway < 0 && baked >= 6.5) halfway = p.progress();
+    }
+    EXPECT_NEAR(baked, M::kBakeSeconds, frame + 1e-6) << c.fps << " fps";
+    EXPECT_NEAR(halfway, 0.5f, 0.02f);
+    EXPECT_EQ(p.loopPlaying(), "") << "the oven timer stops with the bake";
     EXPECT_TRUE(p.shown(m.finalPizza->childAtPath("0/3")));
     EXPECT_FALSE(p.shown(m.finalPizza->childAtPath("0/1")));
+    EXPECT_FALSE(p.shown(m.progressBar));
+    EXPECT_TRUE(p.shown(m.ovenLight)) << "the light stays on";
     EXPECT_TRUE(p.pulsing(*m.ovenCloseDoor));
+
     deliver(p);
-    EXPECT_EQ(p.settings.getInt(keys::kCurrentlyLoadedScene), 3);
-    p.run->seconds(1);
+    EXPECT_EQ(stored.getInt(keys::kCurrentlyLoadedScene), c.rotationAfter);
+    run.seconds(1);
     EXPECT_FLOAT_EQ(p.engine().timeScale(), 1) << "the level keeps moving after the delivery";
+    EXPECT_TRUE(p.shown(m.finaPs ? &m.finaPs->object() : nullptr));
     EXPECT_TRUE(p.engine().levelFinished());
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameRatesAndRotations, PizzaPlayThrough,
+                         ::testing::Values(Case{30, 0, 0}, Case{60, 1, 1}, Case{144, 2, 3}, Case{60, 3, 3}),
+                         [](const auto& test) {
+                             return std::to_string(test.param.fps) + "fps_rotation" + std::to_string(test.param.rotationBefore);
+                         });
 
 }  // namespace
 }  // namespace ft::testing

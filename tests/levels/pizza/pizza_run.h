@@ -19,6 +19,7 @@
 #include "levels/pizza/drag_event_tool.h"
 #include "levels/pizza/pizza_manager.h"
 #include "platform/camera.h"
+#include "platform/particles.h"
 #include "platform/engine.h"
 #include "platform/settings_store.h"
 #include "platform/sprite_renderer.h"
@@ -94,8 +95,9 @@ public:
 
     // Holds the finger so that `point` of the held `tool` (the tool itself, or a child)
     // lies over `world`, frame after frame, until `done` or `frames` have passed.
-    void aim(const pf::SceneObject& tool, const pf::SceneObject& point, pf::Vec3 world, int frames = 60,
+    void aim(const pf::SceneObject& tool, const pf::SceneObject& point, pf::Vec3 world, double seconds = 1,
              const std::function<bool()>& done = {}) {
+        const int frames = static_cast<int>(seconds / run->frameTime());
         for (int i = 0; i < frames && !(done && done()); ++i) {
             run->pointerMove(screenOf(world) + (screenOf(tool) - screenOf(point)));
             run->frame();
@@ -106,7 +108,7 @@ public:
     // moment the tool is placed (the drag has ended), or after a second.
     void carry(pf::SceneObject& tool, const pf::SceneObject& point, const pf::SceneObject& target) {
         press(tool);
-        aim(tool, point, target.worldPosition(), 60, [this] { return !level().SelectedReference; });
+        aim(tool, point, target.worldPosition(), 1, [this] { return !level().SelectedReference; });
         release();
     }
     void carry(pf::SceneObject& tool, const pf::SceneObject& target) { carry(tool, tool, target); }
