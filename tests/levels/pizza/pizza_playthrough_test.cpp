@@ -30,10 +30,7 @@ TEST_P(PizzaPlayThrough, FromTheFirstSpoonfulToTheKid) {
     for (std::int32_t counter : {M::flourSpoonCounter, M::souseSpoonCounter, M::eggCounter, M::onionCounter, M::tomatoCounter, M::meatCounter})
         EXPECT_EQ(counter, 0);
     EXPECT_TRUE(p.pulsing(*m.floorSpoon));
-    makeDough(p);
-    prepareThePizza(p);
-    topThePizza(p);
-    startTheOven(p);
+    playUntilTheBake(p);
 
     // Task 13: the bake lasts 13 s of game time, to within one frame, and fills the bar.
     ASSERT_TRUE(p.shown(m.ovenLight));

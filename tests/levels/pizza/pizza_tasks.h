@@ -64,9 +64,8 @@ inline void makeDough(PizzaRun& p) {
     run.seconds(0.6);
 }
 
-// Tasks 6 to 9: rolling, sauce, spreading and cheese.
-inline void prepareThePizza(PizzaRun& p) {
-    GameRun& run = *p.run;
+// Task 6: the rolling pin, dragged up and down by its collider.
+inline void rollTheDough(PizzaRun& p) {
     M& m = p.level();
     p.slideUpAndDown(*m.CuttingMachine2, 1.2f, [&] { return !p.shown(m.doughSmall); });
     p.release();
@@ -75,12 +74,18 @@ inline void prepareThePizza(PizzaRun& p) {
     EXPECT_FALSE(p.shown(m.CuttingMachine2));
     EXPECT_FALSE(p.shown(m.mini1)) << "the way is no longer shown";
     EXPECT_TRUE(p.pulsing(*m.souseSpoon));
+}
 
+// Tasks 7 and 8: two spoonfuls of sauce, spread over the base.
+inline void sauceTheBase(PizzaRun& p) {
+    GameRun& run = *p.run;
+    M& m = p.level();
     for (int spoonful = 1; spoonful <= 2; ++spoonful) {
         p.carry(*m.souseSpoon, *m.souseSpoon->child(0), *m.souseCollider);
         EXPECT_EQ(M::souseSpoonCounter, spoonful);
         run.seconds(2.6);
         EXPECT_NEAR(p.scaleOf(*m.souseTempLayer), spoonful == 1 ? 1.0f : 1.5f, 1e-3f);
+        EXPECT_EQ(m.souseCollider->get<pf::BoxCollider>()->enabled(), spoonful == 1) << "only the second spoonful closes the base";
     }
     EXPECT_FALSE(p.shown(m.souseSpoon));
     EXPECT_TRUE(p.pulsing(*m.souseSpreadingSpoon));
@@ -90,13 +95,21 @@ inline void prepareThePizza(PizzaRun& p) {
     p.release();
     EXPECT_FALSE(p.shown(m.souseSpreadingSpoon));
     EXPECT_LE(p.spriteAlpha(*m.souseTempLayer), 0.0f) << "the unspread sauce is gone";
-    EXPECT_GT(p.spriteAlpha(*m.souseTempLayer->parent()), 0.9f) << "the spread sauce shows";
+    const float spread = p.spriteAlpha(*m.souseTempLayer->parent());
+    EXPECT_GT(spread, 0.9f) << "the spread sauce shows";
+    EXPECT_LT(spread, 1.0f) << "at the share rubbed before the last frame";
     EXPECT_TRUE(p.pulsing(*m.cheese));
+}
 
+// Task 9: the cheese, dragged up and down over the grater by its collider.
+inline void grateTheCheese(PizzaRun& p) {
+    M& m = p.level();
     p.slideUpAndDown(*m.cheese, 1.2f, [&] { return p.shown(m.meatPlate); });
     p.release();
     EXPECT_FALSE(p.shown(m.cheese));
-    EXPECT_NEAR(p.spriteAlpha(*m.cheeseLayer), 1.0f, 0.01f);
+    EXPECT_LE(m.cheese->get<pf::Image>()->fillAmount, 0.6f);
+    EXPECT_NEAR(p.spriteAlpha(*m.cheeseLayer), 1.0f, 0.01f) << "the grated layer is full when 40 % is grated";
+    EXPECT_FALSE(p.shown(m.progressBar));
     for (pf::SceneObject* plate : {m.meatPlate, m.tomatoPlate, m.onionPlate}) EXPECT_TRUE(p.pulsing(*plate));
 }
 
@@ -107,6 +120,7 @@ inline void topThePizza(PizzaRun& p) {
         const std::size_t pieces = plate->childCount();
         for (std::size_t i = 0; i < pieces; ++i) {
             EXPECT_GT(plate->get<pf::Image>()->color.a, 0.5f) << plate->name() << " empties only at its own count";
+            EXPECT_FALSE(p.pulsing(*m.ovenCloseDoor)) << "the oven waits for all sixteen";
             pf::SceneObject& piece = *plate->child(i);
             auto* placer = piece.get<PlacerController>();
             pf::SceneObject& slot = placer->respectiveObjShadow->object();
@@ -174,9 +188,11 @@ inline void startTheOven(PizzaRun& p) {
 inline void deliver(PizzaRun& p) {
     GameRun& run = *p.run;
     M& m = p.level();
+    EXPECT_FALSE(p.interactable(*m.finalPizza)) << "the pizza stays in the shut oven";
     run.tap(*m.ovenCloseDoor);
     run.frame();
     EXPECT_TRUE(p.pulsing(*m.finalPizza));
+    EXPECT_TRUE(p.interactable(*m.finalPizza)) << "opened after the bake, the pizza can be taken";
     pf::SceneObject& place = p.at("PizzaPlace");
     p.press(*m.finalPizza);
     EXPECT_FLOAT_EQ(p.spriteAlpha(place), 0.5f) << "its place outside shows half";
@@ -201,6 +217,16 @@ inline void deliver(PizzaRun& p) {
     p.carry(closedBox, *called->child(0));
     EXPECT_FALSE(p.shown(&closedBox));
     EXPECT_TRUE(m.scaletimetoZaro);
+}
+
+// Tasks 1 to 12: from the first spoonful until the oven bakes.
+inline void playUntilTheBake(PizzaRun& p) {
+    makeDough(p);
+    rollTheDough(p);
+    sauceTheBase(p);
+    grateTheCheese(p);
+    topThePizza(p);
+    startTheOven(p);
 }
 
 }  // namespace ft::testing
