@@ -5,13 +5,11 @@
 // with the boxed pizza, the smoke and every confetti effect in the air.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <vector>
 
+#include "desktop_frames.h"
 #include "game/game_registry.h"
 #include "game/scene_catalogue.h"
 #include "levels/pizza/pizza_manager.h"
@@ -25,10 +23,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using ft::PizzaMakingManager;
-
-double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 void BM_LoadPizzaScene(benchmark::State& state) {
     pf::MemorySettings settings;
@@ -121,20 +116,7 @@ void frameAt1080p(benchmark::State& state, const std::function<void(PizzaMakingM
     }
     for (int i = 0; i < 150; ++i) app.frame();  // the loading overlay is over
     moment(level(app));
-    for (int i = 0; i < 120; ++i) {  // rasters made, particles at their fullest
-        app.frame();
-        app.renderFrame();
-    }
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        app.frame();
-        app.renderFrame();
-        frames.push_back(milliseconds(Clock::now() - start));
-    }
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["worst_ms"] = frames.back();
+    timeDesktopFrames(state, app, 120);
     std::size_t particles = 0;
     for (auto* ps : app.engine().findComponents<pf::ParticleSystem>()) particles += ps->particles().size();
     state.counters["particles"] = static_cast<double>(particles);
