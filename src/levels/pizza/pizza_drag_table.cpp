@@ -7,6 +7,7 @@
 #include "framework/cooking/cooking_drag_rows.h"
 #include "framework/tool_effects.h"
 #include "levels/pizza/pizza_manager.h"
+#include "levels/pizza/pizza_tool_helpers.h"
 #include "levels/pizza/pizza_tools.h"
 #include "platform/physics.h"
 #include "platform/scene_object.h"
@@ -144,11 +145,14 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                 if (auto* placer = pizza.get<finalPizzaInBoxPlacer>())
                     showShadow(placer->respectiveObjShadow, pf::Color::white(0.5f), true);
                 pf::stopPulse(pizza, kBoxedPizzaRest);
+                // The pizza leaves its place on the counter while it is carried.
+                if (pf::SceneObject* place = pizza.parent()) tint(*place, pf::Color::white(0));
             },
             [](pf::SceneObject& pizza) {
                 if (auto* placer = pizza.get<finalPizzaInBoxPlacer>())
                     showShadow(placer->respectiveObjShadow, pf::Color::white(0), false);
                 pf::pulse(pizza, kBoxedPizzaPulse);
+                if (pf::SceneObject* place = pizza.parent()) tint(*place, pf::Color::white(1));
             }),
         deliveryRow(*this, "close-box"),
     };
