@@ -3,7 +3,8 @@
 // and the update + render time of a frame at 1920x1080 (median and worst, in ms).
 #include <benchmark/benchmark.h>
 
-#include "desktop_frames.h"
+#include "frame_timing.h"
+
 #include "game/game_registry.h"
 #include "game/scene_catalogue.h"
 #include "platform/sdl/desktop_app.h"
@@ -44,7 +45,11 @@ void BM_FrameAt1080p(benchmark::State& state) {
         state.SkipWithError("the showcase does not start");
         return;
     }
-    timeDesktopFrames(state, app, 30);
+    for (int i = 0; i < 30; ++i) {  // rasters made, particles flowing
+        app.frame();
+        app.renderFrame();
+    }
+    bench::timeFrames(state, app);
 }
 BENCHMARK(BM_FrameAt1080p)->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "desktop_frames.h"
+#include "frame_timing.h"
 #include "game/game_registry.h"
 #include "game/scene_catalogue.h"
 #include "levels/pizza/pizza_manager.h"
@@ -25,33 +25,30 @@ namespace {
 
 using ft::PizzaMakingManager;
 
+// Loading the level's scene: again in a run that has it loaded before (argument 0), or
+// as the first load of a run, with none of its art, sounds or templates known (1).
 void BM_LoadPizzaScene(benchmark::State& state) {
+    const bool firstOfRun = state.range(0) == 1;
     pf::MemorySettings settings;
     settings.setInt(ft::keys::kPrivacyPolicyPanelShownOnce, 1);
-    ft::testing::GameRunOptions options;
-    options.settings = &settings;
-    options.online = false;
-    ft::testing::GameRun run(options);
-    run.load("0Title");
-    run.load("7PizzaMaking");
-    for (auto _ : state)
-        if (!run.engine().loadSceneNow("7PizzaMaking")) state.SkipWithError("the scene does not load");
-}
-BENCHMARK(BM_LoadPizzaScene)->Unit(benchmark::kMillisecond);
-
-// The first load in a run: nothing of the level's art, sounds or templates known yet.
-void BM_LoadPizzaSceneFirstTime(benchmark::State& state) {
+    auto freshRun = [&] {
+        ft::testing::GameRunOptions options;
+        options.settings = &settings;
+        options.online = false;
+        return std::make_unique<ft::testing::GameRun>(options);
+    };
+    std::unique_ptr<ft::testing::GameRun> run = freshRun();
+    run->load("7PizzaMaking");
     for (auto _ : state) {
-        state.PauseTiming();
-        auto run = std::make_unique<ft::testing::GameRun>();
-        state.ResumeTiming();
+        if (firstOfRun) {
+            state.PauseTiming();
+            run = freshRun();
+            state.ResumeTiming();
+        }
         if (!run->engine().loadSceneNow("7PizzaMaking")) state.SkipWithError("the scene does not load");
-        state.PauseTiming();
-        run.reset();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LoadPizzaSceneFirstTime)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPizzaScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 pf::CommandLine pizzaRun() {
     pf::CommandLine o;
@@ -116,7 +113,11 @@ void frameAt1080p(benchmark::State& state, const std::function<void(PizzaMakingM
     }
     for (int i = 0; i < 150; ++i) app.frame();  // the loading overlay is over
     moment(level(app));
-    timeDesktopFrames(state, app, 120);
+    for (int i = 0; i < 120; ++i) {  // rasters made, particles at their fullest
+        app.frame();
+        app.renderFrame();
+    }
+    bench::timeFrames(state, app);
     std::size_t particles = 0;
     for (auto* ps : app.engine().findComponents<pf::ParticleSystem>()) particles += ps->particles().size();
     state.counters["particles"] = static_cast<double>(particles);

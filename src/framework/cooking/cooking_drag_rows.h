@@ -55,7 +55,8 @@ DragRow packingRow(CookingManager& kitchen, std::string name, const std::int32_t
 // 110; release, the kids back at 100, the box at 1 and pulsing at 1.1.
 DragRow deliveryRow(CookingManager& kitchen, std::string name);
 
-// The placer's destination preview (respectiveObjShadow) at `alpha`.
+// The placer's destination preview (respectiveObjShadow) at `alpha`. A placer that has
+// placed its object sets it back to 0 itself: the drag's release does not run then.
 void setShadow(pf::SceneObject& dragged, float alpha);
 
 }  // namespace ft

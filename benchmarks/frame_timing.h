@@ -1,6 +1,5 @@
-// Update plus render of the desktop build, frame by frame: warms the frames up (rasters
-// made, particles flowing), then times every benchmark iteration as one frame and
-// reports the median and the worst in milliseconds.
+// Times every benchmark iteration's update and render of a running desktop app and
+// reports the median and the worst frame, in milliseconds.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -11,12 +10,10 @@
 
 #include "platform/sdl/desktop_app.h"
 
-inline void timeDesktopFrames(benchmark::State& state, pf::DesktopApp& app, int warmUpFrames) {
+namespace bench {
+
+inline void timeFrames(benchmark::State& state, pf::DesktopApp& app) {
     using Clock = std::chrono::steady_clock;
-    for (int i = 0; i < warmUpFrames; ++i) {
-        app.frame();
-        app.renderFrame();
-    }
     std::vector<double> frames;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -24,8 +21,9 @@ inline void timeDesktopFrames(benchmark::State& state, pf::DesktopApp& app, int 
         app.renderFrame();
         frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    if (frames.empty()) return;
     std::sort(frames.begin(), frames.end());
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["worst_ms"] = frames.back();
 }
+
+}  // namespace bench
