@@ -218,7 +218,9 @@ def oven():
             shine(60, 60, 10, 24, 0, 0.5)]
 
 def oven_door_closed():
-    return [rect(10, 10, 380, 290, 30, '#ff8a7a', SW + 1), rect(50, 50, 300, 190, 24, '#3b2a4a', SW),
+    return [path("M40,10 H360 Q390,10 390,40 V270 Q390,300 360,300 H40 Q10,300 10,270 V40 Q10,10 40,10 Z M74,50 Q50,50 50,74 V216 Q50,240 74,240 H326 Q350,240 350,216 V74 Q350,50 326,50 Z",
+                 '#ff8a7a', SW + 1),  # the door frame round its window
+            rect(50, 50, 300, 190, 24, 'none', SW),
             rect(60, 60, 280, 170, 18, '#4d6a8a', fop=0.35), path("M80,80 L140,80 L90,140 Z", '#ffffff', op=0.35),
             rect(120, 256, 160, 26, 13, STEEL, SW)]
 
