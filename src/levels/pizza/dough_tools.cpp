@@ -22,8 +22,6 @@ constexpr float kJugTilt = 97;
 constexpr int kWhiskInMixtureOrder = 4;
 constexpr int kWhiskCarriedOrder = 101;
 
-PizzaMakingManager& pizza(const ToolController& tool) { return tool.manager<PizzaMakingManager>(); }
-
 void setOrder(pf::SceneObject* object, int order) {
     if (!object) return;
     if (auto* canvas = object->get<pf::Canvas>()) canvas->sortingOrder = order;
@@ -34,7 +32,7 @@ void setOrder(pf::SceneObject* object, int order) {
 
 void FlourSpoonController::onPlaced(pf::SceneObject& spoon, const pf::RaycastHit& target) {
     if (target.object->name() != "FourSpoonPos") return;  // the spoon pours only at the bowl
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     playLoopEffect(&SoundManager::flourPouringSound);
     if (pf::SceneObject* flour = spoon.child(0)) growTo(*flour, {0, 0, 0}, kPourSeconds);
     if (level.flourLayerInBowl) growTo(*level.flourLayerInBowl, level.flourLayerInBowl->localScale() + pf::Vec3{0, 0.25f, 0}, kPourSeconds);
@@ -47,19 +45,19 @@ void FlourSpoonController::onPlaced(pf::SceneObject& spoon, const pf::RaycastHit
 }
 
 void FlourSpoonController::ResetFlourSpoon() {
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     stopLoopEffect();
     if (PizzaMakingManager::flourSpoonCounter == PizzaMakingManager::kFlourSpoonfuls) level.FlourAdditionCompleted();
     else if (level.floorSpoon) returnTool(*level.floorSpoon, level.initialPos, PizzaMakingManager::kToolPulse);
     if (level.flourPs) level.flourPs->stop();
 }
 
-void FlourSpoonController::EnableFlourSpoon() { setInteractable(pizza(*this).floorSpoon, true); }
+void FlourSpoonController::EnableFlourSpoon() { setInteractable(manager<PizzaMakingManager>().floorSpoon, true); }
 
 // ---- Eggs ----
 
 void EggContrller::onPlaced(pf::SceneObject& egg, const pf::RaycastHit& slot) {
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     setColliderOn(*slot.object, false);
     tint(*slot.object, pf::Color::white(1));
     ++PizzaMakingManager::eggCounter;
@@ -75,7 +73,7 @@ void EggContrller::onPlaced(pf::SceneObject& egg, const pf::RaycastHit& slot) {
 // ---- Yeast ----
 
 void YeastController::onPlaced(pf::SceneObject& yeast, const pf::RaycastHit& target) {
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     invoke("ResetFlourSpoon", kReturnSeconds);
     if (level.yeastPs) level.yeastPs->play();
     StartWorking = false;
@@ -86,25 +84,25 @@ void YeastController::onPlaced(pf::SceneObject& yeast, const pf::RaycastHit& tar
 }
 
 void YeastController::ResetFlourSpoon() {
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     stopLoopEffect();
     if (level.yeastJar) playTween(*level.yeastJar, 1);
     level.YeastAdditionCompleted();
     if (level.yeastPs) level.yeastPs->stop();
 }
 
-void YeastController::EnableFlourSpoon() { setInteractable(pizza(*this).floorSpoon, true); }
+void YeastController::EnableFlourSpoon() { setInteractable(manager<PizzaMakingManager>().floorSpoon, true); }
 
 // ---- Water ----
 
 PouringTool::Pour waterJugControllerPizza::pour() const {
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     return {level.bowl ? level.bowl->child(2) : nullptr, nullptr, level.waterPs, &SoundManager::waterPouringSound,
             kWaterSeconds, "EnalebleMixingFunction", kWaterSeconds};
 }
 
 void waterJugControllerPizza::takePouringPose(pf::SceneObject& jug, const pf::SceneObject& target) {
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     jug.setWorldPosition(target.worldPosition());
     const float parentTurn = jug.parent() ? jug.parent()->worldRotationZ() : 0;
     jug.setLocalEuler({0, 0, kJugTilt - parentTurn});
@@ -113,7 +111,7 @@ void waterJugControllerPizza::takePouringPose(pf::SceneObject& jug, const pf::Sc
 }
 
 void waterJugControllerPizza::EnalebleMixingFunction() {
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     endPour();  // the jug leaves, silent, the stream hidden
     if (level.waterJug) level.waterJug->setLocalEuler({0, 0, 0});
     if (level.doughMixer) playTween(*level.doughMixer, 0);
@@ -124,7 +122,7 @@ void waterJugControllerPizza::EnalebleMixingFunction() {
 // ---- Whisk ----
 
 void wiskController::contactStarted(pf::SceneObject& mixture) {
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     level.changewiskSP = true;
     playLoopEffect(&SoundManager::wiskMixingSound);
     if (level.bowl) {
@@ -139,10 +137,10 @@ void wiskController::contactStarted(pf::SceneObject& mixture) {
     setOrder(dragged(), kWhiskInMixtureOrder);
 }
 
-void wiskController::rubbed(pf::SceneObject&, float ratio) { pizza(*this).setProgress(ratio); }
+void wiskController::rubbed(pf::SceneObject&, float ratio) { manager<PizzaMakingManager>().setProgress(ratio); }
 
 void wiskController::targetFinished(pf::SceneObject& mixture) {
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     setColliderOn(mixture, false);
     if (level.bowl) {
         pf::stopPulse(*level.bowl, PizzaMakingManager::kTargetRest);
@@ -161,7 +159,7 @@ void wiskController::targetFinished(pf::SceneObject& mixture) {
 }
 
 void wiskController::contactLost() {
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     stopLoopEffect();
     if (level.bowl) pf::pulse(*level.bowl, PizzaMakingManager::kTargetPulse);
     setPicture(level.doughMixer, level.mixerSpWithCake);

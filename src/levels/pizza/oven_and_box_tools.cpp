@@ -12,24 +12,20 @@
 namespace ft {
 
 namespace {
-constexpr pf::Vec3 kPizzaInOvenTilt{-38, 0, 0};
 constexpr float kPizzaInOvenScale = 0.7f;
-constexpr float kOvenRest = 90;
-constexpr float kBoxedPizzaPulse = 0.0105f;
 // Behind the closed oven door again, as before it was carried.
 constexpr int kRestingOrder = 1;
 
-PizzaMakingManager& pizza(const ToolController& tool) { return tool.manager<PizzaMakingManager>(); }
 }  // namespace
 
 void finalPizzaInOvenController::onPlaced(pf::SceneObject& dish, const pf::RaycastHit& target) {
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     if (!level.pizzaCooked) {
         dish.setWorldPosition(target.object->worldPosition());
-        dish.setLocalEuler(kPizzaInOvenTilt);
+        dish.setLocalEuler({PizzaMakingManager::kPizzaInOvenTilt, 0, 0});
         playEffect(&SoundManager::CongratsSound);
         dish.setLocalScale(pf::Vec3::uniform(kPizzaInOvenScale));
-        if (level.ovenEnv && level.ovenEnv->child(0)) pf::stopPulse(*level.ovenEnv->child(0), kOvenRest);
+        if (level.ovenEnv && level.ovenEnv->child(0)) pf::stopPulse(*level.ovenEnv->child(0), PizzaMakingManager::kOvenRest);
         if (level.ovenOpenDoor) pf::pulse(*level.ovenOpenDoor, PizzaMakingManager::kOvenDoorPulse);
         setInteractable(level.ovenOpenDoor, true);
         setInteractable(&dish, false);
@@ -46,7 +42,7 @@ void finalPizzaInOvenController::onPlaced(pf::SceneObject& dish, const pf::Rayca
         }
         setShown(level.finalPackingBox, true);
         playEffect(&SoundManager::CongratsSound);
-        if (boxed) pf::pulse(*boxed, kBoxedPizzaPulse);
+        if (boxed) pf::pulse(*boxed, PizzaMakingManager::kBoxedPizzaPulse);
         dish.setActive(false);
         showEffect(level.smokePs, true);
     }
@@ -56,7 +52,7 @@ void finalPizzaInOvenController::onPlaced(pf::SceneObject& dish, const pf::Rayca
 }
 
 void finalPizzaInBoxPlacer::onPlaced(pf::SceneObject& boxed, const pf::RaycastHit& place) {
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     tint(*place.object, pf::Color::white(1));
     setShown(boxed.parent(), false);
     playEffect(&SoundManager::CongratsSound1);

@@ -19,12 +19,8 @@ namespace ft {
 
 namespace {
 
-constexpr float kOvenRest = 90;
-constexpr float kOvenPulse = 85;             // the oven shrinks a little while the raw pizza is carried
-constexpr float kPizzaRest = 0.8f;           // the pizza while it is carried
-constexpr float kBoxedPizzaRest = 0.01f;
-constexpr float kBoxedPizzaPulse = 0.0105f;
-constexpr float kPizzaInOvenTilt = -38;
+constexpr float kOvenPulse = 85;    // the oven shrinks a little while the raw pizza is carried
+constexpr float kPizzaRest = 0.8f;  // the pizza while it is carried
 constexpr float kSlotPulse = 1.15f;  // a topping's place on the pizza calls while the piece is held
 
 // A tool carried to a target: the tool stops pulsing, the target grows; let go, the

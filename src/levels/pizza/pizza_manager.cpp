@@ -24,9 +24,8 @@ std::int32_t PizzaMakingManager::meatCounter = 0;
 namespace {
 constexpr float kEggSlotRest = 1.5f;
 constexpr float kEggSlotPulse = 1.65f;  // an open egg slot calls for the egg
-constexpr float kOvenRest = 90;            // child 0 of the oven environment
 constexpr float kCookedPizzaPulse = 0.8f;
-constexpr float kSwitchDelay = 1;          // from one switch to the next, and to the light
+constexpr float kSwitchDelay = 1;       // from one switch to the next, and to the light
 constexpr float kCloseBoxDelay = 2;
 
 void setImageAlpha(pf::SceneObject* object, float alpha) {

@@ -20,14 +20,13 @@ constexpr float kSecondBlob = 1.5f;
 constexpr float kUnspreadAlpha = 0.7f;
 constexpr float kPizzaX = 315;  // where the finished pizza waits for the oven (its holder's units)
 
-PizzaMakingManager& pizza(const ToolController& tool) { return tool.manager<PizzaMakingManager>(); }
 }  // namespace
 
 // ---- Sauce spoon ----
 
 void souseSpoonController::onPlaced(pf::SceneObject& spoon, const pf::RaycastHit& target) {
     if (target.object->name() != "Souse1Collider") return;  // the spoon pours only onto the base
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     playLoopEffect(&SoundManager::souseAdditionSound);
     const std::int32_t spoonful = ++PizzaMakingManager::souseSpoonCounter;
     if (level.souseTempLayer) {
@@ -45,7 +44,7 @@ void souseSpoonController::onPlaced(pf::SceneObject& spoon, const pf::RaycastHit
 }
 
 void souseSpoonController::ResetSouseSpoon() {
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     stopLoopEffect();
     if (PizzaMakingManager::souseSpoonCounter == PizzaMakingManager::kSouseSpoonfuls) {
         level.SouseAdditionCompleted();
@@ -57,7 +56,7 @@ void souseSpoonController::ResetSouseSpoon() {
 // ---- Sauce spreader ----
 
 void souseSpreadingController::contactStarted(pf::SceneObject&) {
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     playLoopEffect(&SoundManager::souseSpreadingSound);
     if (level.doughBoard) pf::stopPulse(*level.doughBoard, PizzaMakingManager::kTargetRest);
 }
@@ -67,10 +66,10 @@ void souseSpreadingController::inContact(pf::SceneObject& sauce, float ratio) {
     if (pf::SceneObject* spread = sauce.parent()) setAlpha(*spread, ratio);
 }
 
-void souseSpreadingController::rubbed(pf::SceneObject&, float ratio) { pizza(*this).setProgress(ratio); }
+void souseSpreadingController::rubbed(pf::SceneObject&, float ratio) { manager<PizzaMakingManager>().setProgress(ratio); }
 
 void souseSpreadingController::targetFinished(pf::SceneObject& sauce) {
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     setColliderOn(sauce, false);
     if (level.doughBoard) pf::stopPulse(*level.doughBoard, PizzaMakingManager::kTargetRest);
     level.setProgress(0);
@@ -87,7 +86,7 @@ void souseSpreadingController::targetFinished(pf::SceneObject& sauce) {
 }
 
 void souseSpreadingController::contactLost() {
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     stopLoopEffect();
     if (level.doughBoard) pf::pulse(*level.doughBoard, PizzaMakingManager::kTargetPulse);
 }
@@ -96,7 +95,7 @@ void souseSpreadingController::contactLost() {
 
 void PizzaIngredientsPlacerController::onPlaced(pf::SceneObject& piece, const pf::RaycastHit& slot) {
     using M = PizzaMakingManager;
-    auto& level = pizza(*this);
+    auto& level = manager<PizzaMakingManager>();
     pf::SceneObject* plate = piece.parent();
     const std::string& kind = slot.object->name();
     auto count = [&](std::int32_t& counter, std::int32_t full) {
