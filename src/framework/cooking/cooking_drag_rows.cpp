@@ -57,7 +57,7 @@ DragRow shadowRow(std::string name, float rest, float pickUpPulse, bool byFirstC
         byFirstChild);
 }
 
-DragRow markerRow(std::string name, pf::SceneObject*& marker, float markerPulse, float pickUpPulse) {
+DragRow markerRow(std::string name, pf::SceneObject*& marker, float markerPulse, float pickUpPulse, float markerRest) {
     // The marker is read at every press: the field is filled when the scene is wired.
     pf::SceneObject** markerField = &marker;
     return toolRow(
@@ -66,8 +66,8 @@ DragRow markerRow(std::string name, pf::SceneObject*& marker, float markerPulse,
             pf::stopPulse(object, 1);
             if (*markerField) pf::pulse(**markerField, markerPulse);
         },
-        [markerField, pickUpPulse](pf::SceneObject& object) {
-            if (*markerField) pf::stopPulse(**markerField, 1);
+        [markerField, pickUpPulse, markerRest](pf::SceneObject& object) {
+            if (*markerField) pf::stopPulse(**markerField, markerRest);
             pf::pulse(object, pickUpPulse);
         });
 }

@@ -23,23 +23,9 @@ constexpr float kOvenPulse = 85;    // the oven shrinks a little while the raw p
 constexpr float kPizzaRest = 0.8f;  // the pizza while it is carried
 constexpr float kSlotPulse = 1.15f;  // a topping's place on the pizza calls while the piece is held
 
-// A tool carried to a target: the tool stops pulsing, the target grows; let go, the
-// target is back at rest and the tool pulses again. `withHolder`: the tool's parent (the
-// tray of the eggs) stops and pulses with it.
-DragRow towardsTarget(const char* name, pf::SceneObject*& target, bool withHolder = false) {
-    auto holder = [withHolder](pf::SceneObject& tool) { return withHolder ? tool.parent() : nullptr; };
-    return toolRow(
-        name,
-        [&target, holder](pf::SceneObject& tool) {
-            pf::stopPulse(tool, 1);
-            if (pf::SceneObject* h = holder(tool)) pf::stopPulse(*h, 1);
-            if (target) pf::pulse(*target, PizzaMakingManager::kTargetPulse);
-        },
-        [&target, holder](pf::SceneObject& tool) {
-            if (target) pf::stopPulse(*target, PizzaMakingManager::kTargetRest);
-            if (pf::SceneObject* h = holder(tool)) pf::pulse(*h, PizzaMakingManager::kToolPulse);
-            pf::pulse(tool, PizzaMakingManager::kToolPulse);
-        });
+// A tool carried to the bowl or the board (they rest at 100 and grow to 110).
+DragRow towardsTarget(const char* name, pf::SceneObject*& target) {
+    return markerRow(name, target, PizzaMakingManager::kTargetPulse, PizzaMakingManager::kToolPulse, PizzaMakingManager::kTargetRest);
 }
 
 void showShadow(pf::SpriteRenderer* shadow, pf::Color color, bool colliderOn) {
@@ -59,7 +45,19 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
     std::vector<pf::SceneObject*> plates{onionPlate, tomatoPlate, meatPlate};
     return {
         towardsTarget("FloorSpoon", bowl),
-        towardsTarget("Egg", bowl, true),
+        // An egg: as the other tools, and its tray stops pulsing and pulses again with it.
+        toolRow(
+            "Egg",
+            [this](pf::SceneObject& egg) {
+                pf::stopPulse(egg, 1);
+                if (egg.parent()) pf::stopPulse(*egg.parent(), 1);
+                if (bowl) pf::pulse(*bowl, kTargetPulse);
+            },
+            [this](pf::SceneObject& egg) {
+                if (bowl) pf::stopPulse(*bowl, kTargetRest);
+                if (egg.parent()) pf::pulse(*egg.parent(), kToolPulse);
+                pf::pulse(egg, kToolPulse);
+            }),
         towardsTarget("DryYeast", bowl),
         towardsTarget("WaterJug", bowl),
         toolRow(

@@ -69,7 +69,7 @@ void Drag1::finish() {
     PizzaMakingManager& level = *Manager;
     setShown(level.doughSmall, false);
     stopEffect();
-    if (pf::SceneObject* board = level.doughSmall->parent()) setShown(board->child(1), true);
+    if (pf::SceneObject* board = level.doughSmall ? level.doughSmall->parent() : nullptr) setShown(board->child(1), true);
     if (level.souseSpoon) pf::pulse(*level.souseSpoon, PizzaMakingManager::kToolPulse);
     if (SoundManager::instance) SoundManager::instance->StopLoopEffect();
     setShown(level.souseSpoon, true);
