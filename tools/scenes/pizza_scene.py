@@ -100,7 +100,7 @@ objects.append(world("Bowl", [0, -1.6, 0], [sprite("bowl", [0.05, 0.034], 1)], s
     world("WaterLayer", [0, 0.0055, 0], [sprite("bowl-water", [0.036, 0.009], 3)], scale=[0.01, 0.01, 1]),
     world("Mixture", [0, 0.0055, 0], [sprite("bowl-mixture", [0.039, 0.0098], 4, "#ffffff00"), collider([0.04, 0.018]),
         {"type": "WebDistance", "requiredDist": 2600}, wobble], layer=11),
-    world("PourTarget", [0, 0.008, 0], [collider([0.03, 0.02])], layer=10),
+    world("PourTarget", [0, 0.013, 0], [collider([0.03, 0.02])], layer=10),
 ]))
 
 canvas_children = []
