@@ -267,7 +267,7 @@ for i, (pic, col) in enumerate((("sparkle", "#fff3a0ff"), ("star", "#ffd23fff"),
     objects.append(ps(f"PlacingPs{i}", [3.6, -0.9, 0], f"particles/{pic}.svg", col, col[:7] + "00", lifetime=[0.5, 0.9], speed=[2, 4.5], spread=360,
                       startSize=[0.3, 0.55], endSizeFactor=0.3, gravity=[0, -2], burst=22, duration=0.1, canvasOrder=110))
 confetti = dict(lifetime=[1.6, 2.4], speed=[6, 9], direction=90, spread=110, startSize=[0.3, 0.45], endSizeFactor=1, gravity=[0, -5],
-                spin=[-360, 360], rate=14, burst=28, duration=2, looping=True, playOnAwake=True, maxParticles=80, canvasOrder=110)
+                spin=[-360, 360], rate=10, burst=20, duration=2, looping=True, playOnAwake=True, maxParticles=60, canvasOrder=110)
 fina = ps("FinaPs", [0, 0.5, 0], "particles/confetti.svg", "#ff6fa8ff", "#ff6fa800", active=False, **confetti)
 fina["children"] = [ps("ConfettiBlue", [0, 0, 0], "particles/confetti.svg", "#4fb3ffff", "#4fb3ff00", **confetti),
                     ps("Stars", [0, 0, 0], "particles/star.svg", "#ffd23fff", "#ffd23f00", **confetti)]
