@@ -1,4 +1,5 @@
 // The pizza into and out of the oven, into the box, and the closed box to the kid.
+#include "framework/cooking/placement.h"
 #include "framework/tool_effects.h"
 #include "levels/pizza/pizza_manager.h"
 #include "levels/pizza/pizza_tool_helpers.h"
@@ -53,12 +54,10 @@ void finalPizzaInOvenController::onPlaced(pf::SceneObject& dish, const pf::Rayca
 
 void finalPizzaInBoxPlacer::onPlaced(pf::SceneObject& boxed, const pf::RaycastHit& place) {
     auto& level = manager<PizzaMakingManager>();
-    tint(*place.object, pf::Color::white(1));
+    fillPlace(*this, boxed, *place.object);  // the pizza shows in the box
     setShown(boxed.parent(), false);
     playEffect(&SoundManager::CongratsSound1);
     level.finalPizzaInBoxPlacingCompleted();
-    StartWorking = false;
-    setColliderOn(*place.object, false);
     showEffect(level.smokePs, false);
     showEffect(level.smokePs1, true);
     boxed.setActive(false);

@@ -3,6 +3,7 @@
 // cooking kit row (cooking_drag_rows.h): the tool's controller on at the press, off at
 // the release.
 #include <functional>
+#include <utility>
 
 #include "framework/cooking/cooking_drag_rows.h"
 #include "framework/tool_effects.h"
@@ -23,9 +24,11 @@ constexpr float kOvenPulse = 85;    // the oven shrinks a little while the raw p
 constexpr float kPizzaRest = 0.8f;  // the pizza while it is carried
 constexpr float kSlotPulse = 1.15f;  // a topping's place on the pizza calls while the piece is held
 
-// A tool carried to the bowl or the board (they rest at 100 and grow to 110).
-DragRow towardsTarget(const char* name, pf::SceneObject*& target) {
-    return markerRow(name, target, PizzaMakingManager::kTargetPulse, PizzaMakingManager::kToolPulse, PizzaMakingManager::kTargetRest);
+// A tool carried to the bowl or the board (they rest at 100 and grow to 110), with what
+// else its release does.
+DragRow towardsTarget(const char* name, pf::SceneObject*& target, DragAction alsoOnRelease = {}) {
+    return markerRow(name, target, PizzaMakingManager::kTargetPulse, PizzaMakingManager::kToolPulse, std::move(alsoOnRelease),
+                     PizzaMakingManager::kTargetRest);
 }
 
 void showShadow(pf::SpriteRenderer* shadow, pf::Color color, bool colliderOn) {
@@ -60,31 +63,14 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
             }),
         towardsTarget("DryYeast", bowl),
         towardsTarget("WaterJug", bowl),
-        toolRow(
-            "WiskTool",
-            [this](pf::SceneObject& whisk) {
-                pf::stopPulse(whisk, 1);
-                if (bowl) pf::pulse(*bowl, kTargetPulse);
-            },
-            [this](pf::SceneObject& whisk) {
-                if (bowl) pf::stopPulse(*bowl, kTargetRest);
-                stopLoopEffect();
-                pf::pulse(whisk, kToolPulse);
-                if (auto* image = whisk.get<pf::Image>()) image->sprite = changewiskSP ? mixerSpWithCake : wiskCloseSp;
-                if (milkLayer) setAnimation(*milkLayer, false);
-            }),
+        towardsTarget("WiskTool", bowl,
+                      [this](pf::SceneObject& whisk) {
+                          stopLoopEffect();
+                          if (auto* image = whisk.get<pf::Image>()) image->sprite = changewiskSP ? mixerSpWithCake : wiskCloseSp;
+                          if (milkLayer) setAnimation(*milkLayer, false);
+                      }),
         towardsTarget("Spoon", doughBoard),
-        toolRow(
-            "SpoonSouseSpreading",
-            [this](pf::SceneObject& spreader) {
-                pf::stopPulse(spreader, 1);
-                if (doughBoard) pf::pulse(*doughBoard, kTargetPulse);
-            },
-            [this](pf::SceneObject& spreader) {
-                stopLoopEffect();
-                if (doughBoard) pf::stopPulse(*doughBoard, kTargetRest);
-                pf::pulse(spreader, kToolPulse);
-            }),
+        towardsTarget("SpoonSouseSpreading", doughBoard, [](pf::SceneObject&) { stopLoopEffect(); }),
         toolRow(
             "PlaceAbleItem",
             [plates](pf::SceneObject& piece) {

@@ -1,4 +1,5 @@
 // The sauce spoon, the sauce spreader and the topping pieces.
+#include "framework/cooking/placement.h"
 #include "framework/tool_effects.h"
 #include "levels/pizza/pizza_manager.h"
 #include "levels/pizza/pizza_tool_helpers.h"
@@ -113,9 +114,7 @@ void PizzaIngredientsPlacerController::onPlaced(pf::SceneObject& piece, const pf
         if (level.ovenCloseDoor) pf::pulse(*level.ovenCloseDoor, M::kOvenDoorPulse);
     }
     pf::stopPulse(*slot.object, 1);
-    tint(*slot.object, pf::Color::white(1));
-    StartWorking = false;
-    setColliderOn(*slot.object, false);
+    fillPlace(*this, piece, *slot.object);  // the topping shows on the pizza
     for (pf::SceneObject* p : {level.onionPlate, level.tomatoPlate, level.meatPlate})
         if (p) pf::pulse(*p, M::kToolPulse);
     piece.setActive(false);
