@@ -32,6 +32,7 @@ void RubTool::update() {
     const pf::Vec2 finger = engine().input().pointerPosition;
     tempdist = progress->rub({finger.x, finger.y, 0});
     progress->currentDist += buildUpPerSecond() * progress->requiredDist * engine().deltaTime();
+    rubbed(target, progress->ratio());
     if (progress->finished()) finish(target);
 }
 

@@ -12,6 +12,7 @@ void registerExteriorComponents(pf::Registry& registry);
 void registerInteriorComponents(pf::Registry& registry);
 void registerDecorationComponents(pf::Registry& registry);
 void registerBurgerComponents(pf::Registry& registry);
+void registerPizzaComponents(pf::Registry& registry);
 
 pf::Registry& gameRegistry() {
     static pf::Registry registry = [] {
@@ -24,6 +25,7 @@ pf::Registry& gameRegistry() {
         registerInteriorComponents(r);
         registerDecorationComponents(r);
         registerBurgerComponents(r);
+        registerPizzaComponents(r);
         return r;
     }();
     return registry;

@@ -56,7 +56,8 @@ DragRow shadowRow(std::string name, float rest, float pickUpPulse, bool byFirstC
         byFirstChild);
 }
 
-DragRow markerRow(std::string name, pf::SceneObject*& marker, float markerPulse, float pickUpPulse, DragAction alsoOnRelease) {
+DragRow markerRow(std::string name, pf::SceneObject*& marker, float markerPulse, float pickUpPulse, DragAction alsoOnRelease,
+                  float markerRest) {
     // The marker is read at every press: the field is filled when the scene is wired.
     pf::SceneObject** markerField = &marker;
     return toolRow(
@@ -65,9 +66,9 @@ DragRow markerRow(std::string name, pf::SceneObject*& marker, float markerPulse,
             pf::stopPulse(object, 1);
             if (*markerField) pf::pulse(**markerField, markerPulse);
         },
-        [markerField, pickUpPulse, alsoOnRelease = std::move(alsoOnRelease)](pf::SceneObject& object) {
+        [markerField, pickUpPulse, markerRest, alsoOnRelease = std::move(alsoOnRelease)](pf::SceneObject& object) {
             if (alsoOnRelease) alsoOnRelease(object);
-            if (*markerField) pf::stopPulse(**markerField, 1);
+            if (*markerField) pf::stopPulse(**markerField, markerRest);
             pf::pulse(object, pickUpPulse);
         });
 }

@@ -35,11 +35,12 @@ DragRow toolRow(std::string name, DragAction press, DragAction release, bool byF
 // object at `rest`; release, shadow 0 and the object pulses at `pickUpPulse`.
 DragRow shadowRow(std::string name, float rest, float pickUpPulse, bool byFirstChild = false);
 
-// A tool carried to a marker (the pan, the pot): press, the object at scale 1 and the
-// marker pulsing at `markerPulse`; release, `alsoOnRelease` (a spoon's look, its
-// animations), the marker back at 1 and the object pulsing at `pickUpPulse`.
+// A tool carried to a marker (the pan, the pot, the pizza's bowl): press, the object at
+// scale 1 and the marker pulsing at `markerPulse`; release, `alsoOnRelease` (a spoon's
+// look, its animations), the marker back at `markerRest` and the object pulsing at
+// `pickUpPulse`.
 DragRow markerRow(std::string name, pf::SceneObject*& marker, float markerPulse, float pickUpPulse,
-                  DragAction alsoOnRelease = {});
+                  DragAction alsoOnRelease = {}, float markerRest = 1);
 
 // One item of the food going into the box, by how many are in already.
 struct PackingStep {

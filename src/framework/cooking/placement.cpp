@@ -4,6 +4,7 @@
 #include "framework/cooking/cooking_drag_rows.h"
 #include "framework/tool_controller.h"
 #include "framework/tool_effects.h"
+#include "platform/sprite_renderer.h"
 
 namespace ft {
 
@@ -11,7 +12,9 @@ void fillPlace(PlacerController& placer, pf::SceneObject& carried, pf::SceneObje
     setAlpha(place, 1);
     placer.StartWorking = false;
     retireTarget(place, false);
-    setShadow(carried, 0);
+    // A preview that is the place itself (a pizza topping's) is now filled, not gone.
+    const pf::SpriteRenderer* preview = placer.respectiveObjShadow;
+    if (!preview || &preview->object() != &place) setShadow(carried, 0);
 }
 
 }  // namespace ft
