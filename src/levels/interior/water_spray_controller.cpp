@@ -4,14 +4,12 @@
 #include "platform/tween.h"
 
 namespace ft {
-namespace {
-// The gun's body (child 0) shakes while it sprays; its spray is child 1.
+
 void spraying(pf::SceneObject* gun, bool on) {
     if (!gun) return;
     if (pf::SceneObject* body = gun->child(0)) setAnimation(*body, on);
     if (pf::SceneObject* spray = gun->child(1)) spray->setActive(on);
 }
-}  // namespace
 
 void WaterSprayController::contactStarted(pf::SceneObject&) {
     playLoopEffect(&SoundManager::waterSpraySound);
