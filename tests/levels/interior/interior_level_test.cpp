@@ -237,7 +237,6 @@ TEST_P(InteriorOnEveryScreen, TheAutoplayFinishesTheLevelByFollowingThePulses) {
     EXPECT_EQ(InteriorManager::spongeBubblesCounter, 4);
     EXPECT_EQ(InteriorManager::webCleanerCounter, 3);
     EXPECT_EQ(InteriorManager::waterCleanerCounter, 2);
-    RecordProperty("seconds", static_cast<int>(played));
 }
 
 INSTANTIATE_TEST_SUITE_P(Interior, InteriorOnEveryScreen, kScreens, screenName);
