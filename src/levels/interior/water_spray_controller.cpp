@@ -2,6 +2,7 @@
 #include "levels/interior/interior_manager.h"
 #include "levels/interior/interior_rub_tools.h"
 #include "platform/tween.h"
+#include "shell/ui_switches.h"
 
 namespace ft {
 
@@ -36,7 +37,7 @@ void WaterSprayController::taskCompleted() {
     level.EnableSponge();
     spraying(dragged(), false);
     leaveTask();
-    if (level.grid) level.grid->setActive(true);
+    setShown(level.grid, true);
 }
 
 void WaterSprayController::contactLost() {
