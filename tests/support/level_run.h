@@ -23,6 +23,7 @@
 #include "framework/tool_grid.h"
 #include "framework/tool_icon_look.h"
 #include "framework/web_distance.h"
+#include "platform/autoplay/autoplay_bot.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/settings_store.h"
@@ -188,6 +189,19 @@ public:
     void release() {
         run->pointerUp();
         run->frame();
+    }
+
+    // Lets the built-in player, which follows nothing but the pulses, play until the
+    // level is finished or `maxSeconds` have passed; returns the seconds it played.
+    double playWithAutoplay(double maxSeconds = 240) {
+        pf::AutoplayBot bot(1);
+        const int maxFrames = static_cast<int>(maxSeconds * 60);
+        int frame = 0;
+        for (; frame < maxFrames && !engine().levelFinished(); ++frame) {
+            bot.fill(engine().input(), engine());
+            engine().step(run->frameTime());
+        }
+        return frame / 60.0;
     }
 };
 

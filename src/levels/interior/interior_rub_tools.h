@@ -12,6 +12,9 @@ namespace ft {
 // the spot's travel per second, on top of the finger's rubbing.
 inline constexpr float kWaterBuildUpPerSecond = 0.4f;
 
+// The spray gun at work or not: its body (child 0) shakes and its spray (child 1) shows.
+void spraying(pf::SceneObject* gun, bool on);
+
 // Sprays water on the four dirty spots of the walls: the wet layer fades in, and a wet
 // spot stays in place for the sponge. Works from its nozzle (child 2).
 class WaterSprayController : public RubTool {

@@ -4,35 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "exterior_run.h"
-#include "framework/tool_icon_look.h"
 #include "shell/main.h"
 
 namespace ft::testing {
 namespace {
 
-// The grid is up and `open` is the one icon that pulses and takes a tap: the used
-// ones are no longer interactable, the later ones not yet pointer targets. Each looks
-// it: the open one in full colour, the used ones dimmed with a tick, the later ones greyed.
 void expectOnlyIconOpen(ExteriorRun& level, std::string_view open) {
-    using State = ToolIconLook::State;
-    State expected = State::Done;
-    for (const char* path : {"0/0/0", "0/1/0", "0/2/0", "1/0/0", "1/1/0", "1/2/0"}) {
-        if (path == open) expected = State::Live;
-        const pf::SceneObject& icon = level.icon(path);
-        const bool takesTap = icon.get<pf::Image>()->raycastTarget && icon.get<pf::Button>()->interactable;
-        EXPECT_EQ(level.pulsing(icon), path == open) << path;
-        EXPECT_EQ(takesTap, path == open) << path;
-
-        const auto& look = *icon.get<ToolIconLook>();
-        EXPECT_EQ(look.state(), expected) << path;
-        if (path == open) expected = State::NotYet;
-        if (!level.shown(icon)) continue;  // on the other page of the grid
-        const State shown = look.state();
-        EXPECT_EQ(look.tick->activeSelf(), shown == State::Done) << path;
-        const pf::Color wanted = shown == State::Live ? pf::Color::white() : shown == State::Done ? look.doneTint : look.notYetTint;
-        EXPECT_EQ(icon.get<pf::Image>()->color, wanted) << path;
-    }
-    EXPECT_TRUE(level.shown(*level.level().grid));
+    level.expectOnlyIconOpen({"0/0/0", "0/1/0", "0/2/0", "1/0/0", "1/1/0", "1/2/0"}, open);
 }
 
 std::vector<pf::SceneObject*> childrenOf(pf::SceneObject& parent) {

@@ -5,14 +5,12 @@
 // nothing but the pulses, finishes the level on every screen shape.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "framework/rub_tool.h"
 #include "framework/tool_effects.h"
 #include "interior_run.h"
-#include "platform/autoplay/autoplay_bot.h"
-#include "platform/physics.h"
 #include "platform/particles.h"
+#include "platform/physics.h"
+#include "support/counting_settings.h"
 
 namespace ft::testing {
 namespace {
@@ -149,15 +147,6 @@ TEST(InteriorLevel, TheCountersStartFromZeroOnEveryVisitAndInEveryRun) {
     expectCountersAtZero();
 }
 
-// Stored settings that count the writes of each key.
-class CountingSettings : public pf::MemorySettings {
-public:
-    void setInt(std::string_view key, int value) override {
-        ++writes[std::string(key)];
-        MemorySettings::setInt(key, value);
-    }
-    std::map<std::string, int> writes;
-};
 
 TEST(InteriorLevel, FinishingStoresTheUnlockKeyEveryTimeAlsoWhenItIsAlreadySet) {
     CountingSettings stored;
@@ -241,20 +230,13 @@ TEST_P(InteriorOnEveryScreen, NothingToTouchLiesUnderTheBanner) {
 TEST_P(InteriorOnEveryScreen, TheAutoplayFinishesTheLevelByFollowingThePulses) {
     InteriorRun level(GetParam().width, GetParam().height);
     ASSERT_TRUE(level.loaded);
-    pf::AutoplayBot bot(1);
-    const int maxFrames = 240 * 60;
-    int frame = 0;
-    for (; frame < maxFrames && !level.engine().levelFinished(); ++frame) {
-        bot.fill(level.engine().input(), level.engine());
-        level.engine().step(level.run->frameTime());
-    }
-    EXPECT_TRUE(level.engine().levelFinished()) << "after " << frame / 60 << " s";
+    const double played = level.playWithAutoplay();
+    EXPECT_TRUE(level.engine().levelFinished()) << "after " << played << " s";
     EXPECT_EQ(InteriorManager::itemPlacingCounter, 3);
     EXPECT_EQ(InteriorManager::waterSprayCounter, 4);
     EXPECT_EQ(InteriorManager::spongeBubblesCounter, 4);
     EXPECT_EQ(InteriorManager::webCleanerCounter, 3);
     EXPECT_EQ(InteriorManager::waterCleanerCounter, 2);
-    RecordProperty("seconds", frame / 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Interior, InteriorOnEveryScreen, kScreens, screenName);
