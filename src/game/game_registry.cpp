@@ -10,6 +10,7 @@ void registerAdsComponents(pf::Registry& registry);
 void registerFrameworkComponents(pf::Registry& registry);
 void registerExteriorComponents(pf::Registry& registry);
 void registerInteriorComponents(pf::Registry& registry);
+void registerBurgerComponents(pf::Registry& registry);
 
 pf::Registry& gameRegistry() {
     static pf::Registry registry = [] {
@@ -20,6 +21,7 @@ pf::Registry& gameRegistry() {
         registerFrameworkComponents(r);
         registerExteriorComponents(r);
         registerInteriorComponents(r);
+        registerBurgerComponents(r);
         return r;
     }();
     return registry;

@@ -1,6 +1,7 @@
 // The cooking kit: see ingredient_placer.h for how a cooking level uses this part.
 #include "framework/cooking/ingredient_placer.h"
 
+#include "framework/cooking/cooking_drag_rows.h"
 #include "framework/level_manager.h"
 #include "framework/tool_effects.h"
 #include "platform/scene_object.h"
@@ -16,6 +17,7 @@ void IngredientPlacer::onPlaced(pf::SceneObject& item, const pf::RaycastHit& hit
     retireTarget(place, false);
     const std::int32_t count = ++counter();
     ingredientPlaced(item, count);
+    setShadow(item, 0);  // done: the preview makes way for the real thing
     item.setActive(false);
     Manager->endDrag();
 }

@@ -63,6 +63,15 @@ std::vector<SceneObject*> pulsing(Engine& e) {
     return out;
 }
 
+// What a child touches when `o` pulses: `o` itself, or, when a whole group pulses, one
+// of the group's items that takes a press.
+SceneObject* pressablePart(Engine& e, SceneObject& o) {
+    if (pressable(e, o)) return &o;
+    for (const auto& item : o.children())
+        if (visible(*item) && onScreen(e, screenOf(e, *item)) && pressable(e, *item)) return item.get();
+    return nullptr;
+}
+
 bool isWithin(const SceneObject& o, const SceneObject* ancestor) {
     for (const SceneObject* p = &o; p; p = p->parent())
         if (p == ancestor) return true;
@@ -162,8 +171,8 @@ void AutoplayBot::idle(InputState& in, Engine& engine) {
     for (SceneObject* o : pulsing(engine)) {
         auto tried = recentlyTried_.find(o);
         if (tried != recentlyTried_.end() && frame_ - tried->second < kRetryFrames / 3) continue;
-        if (pressable(engine, *o)) {
-            choice = o;
+        if (SceneObject* part = pressablePart(engine, *o)) {
+            choice = part;
             break;
         }
     }
@@ -218,7 +227,7 @@ SceneObject* AutoplayBot::chooseTarget(Engine& engine) const {
     SceneObject* best = nullptr;
     float bestDistance = 0;
     for (SceneObject* o : pulsing(engine)) {
-        if (isWithin(*o, picked_) || pressable(engine, *o)) continue;
+        if (isWithin(*o, picked_) || pressablePart(engine, *o)) continue;
         const Vec2 p = screenOf(engine, *o);
         const float d = std::hypot(p.x - pointer_.x, p.y - pointer_.y);
         if (!best || d < bestDistance) {
@@ -236,7 +245,11 @@ void AutoplayBot::drag(InputState& in, Engine& engine) {
         return;
     }
     const float ppu = camera(engine).pixelsPerUnit();
-    const bool gone = picked_->destroyed() || !picked_->activeInHierarchy() || !visible(*picked_);
+    // What the game has locked (it took the thing over: it pours, it drops into a box)
+    // is no longer in the finger: a child lets go.
+    const Button* button = picked_->get<Button>();
+    const bool locked = button && !button->interactable;
+    const bool gone = picked_->destroyed() || !picked_->activeInHierarchy() || !visible(*picked_) || locked;
     const Vec2 held = gone ? pointer_ : screenOf(engine, *picked_);
     const bool following = std::hypot(held.x - pointer_.x, held.y - pointer_.y) < 3.0f * ppu;
     lostFrames_ = following && !gone ? 0 : lostFrames_ + 1;
