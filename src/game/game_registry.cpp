@@ -11,6 +11,7 @@ void registerFrameworkComponents(pf::Registry& registry);
 void registerExteriorComponents(pf::Registry& registry);
 void registerInteriorComponents(pf::Registry& registry);
 void registerBurgerComponents(pf::Registry& registry);
+void registerPastaComponents(pf::Registry& registry);
 
 pf::Registry& gameRegistry() {
     static pf::Registry registry = [] {
@@ -22,6 +23,7 @@ pf::Registry& gameRegistry() {
         registerExteriorComponents(r);
         registerInteriorComponents(r);
         registerBurgerComponents(r);
+        registerPastaComponents(r);
         return r;
     }();
     return registry;

@@ -28,6 +28,7 @@ void PouringTool::onPlaced(pf::SceneObject& tool, const pf::RaycastHit& hitTarge
     StartWorking = false;
     retireTarget(target, false);
     if (p.sound) playLoopEffect(p.sound);
+    pourStarted(tool);
     setInteractable(&tool, false);
     // The tool stays in its pose although the finger may still be down.
     Manager->endDrag();
