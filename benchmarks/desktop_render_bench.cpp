@@ -3,17 +3,13 @@
 // and the update + render time of a frame at 1920x1080 (median and worst, in ms).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
+#include "frame_timing.h"
 
 #include "game/game_registry.h"
 #include "game/scene_catalogue.h"
 #include "platform/sdl/desktop_app.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 pf::CommandLine showcaseRun(int width, int height) {
     pf::CommandLine o;
@@ -27,8 +23,6 @@ pf::CommandLine showcaseRun(int width, int height) {
 }
 
 pf::DesktopGame game() { return {ft::gameRegistry(), ft::sceneCatalogue(), ft::kTitleScene}; }
-
-double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // From nothing to the first frame on screen: SDL, fonts, engine, scene load, the
 // first step and the first render (every picture rasterised for the first time).
@@ -55,16 +49,7 @@ void BM_FrameAt1080p(benchmark::State& state) {
         app.frame();
         app.renderFrame();
     }
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        app.frame();
-        app.renderFrame();
-        frames.push_back(milliseconds(Clock::now() - start));
-    }
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["worst_ms"] = frames.back();
+    bench::timeFrames(state, app);
 }
 BENCHMARK(BM_FrameAt1080p)->Unit(benchmark::kMillisecond)->Iterations(600);
 

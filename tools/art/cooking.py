@@ -134,6 +134,13 @@ def box():
            poly([(10, 40), (250, 40), (240, 76), (20, 76)], '#c23a48', SW),
            circle(130, 132, 30, '#ffd23f', SW * 0.8), path("M116,134 Q130,150 144,134", 'none', SW * 0.7)]
     write('cooking/box-open', 2.6, 2.0, out)
+    # the box's front half, drawn again over what falls in, so the food sits inside
+    front = [poly([(28, 118), (232, 118), (222, 196), (38, 196)], '#f0524f', SW),
+             poly([(66, 118), (99, 118), (96, 196), (70, 196)], '#ffffff', op=0.9),
+             poly([(162, 118), (195, 118), (190, 196), (164, 196)], '#ffffff', op=0.9),
+             poly([(28, 118), (232, 118), (222, 196), (38, 196)], 'none', SW),
+             circle(130, 150, 26, '#ffd23f', SW * 0.8), path("M118,152 Q130,166 142,152", 'none', SW * 0.7)]
+    write('cooking/box-front', 2.6, 2.0, front)
     closed = [rect(20, 60, 220, 136, 18, '#f0524f', SW),
               rect(60, 60, 36, 136, 0, '#ffffff', op=0.9), rect(164, 60, 36, 136, 0, '#ffffff', op=0.9),
               rect(20, 60, 220, 136, 18, 'none', SW),

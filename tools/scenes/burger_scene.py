@@ -252,7 +252,11 @@ BOX = (-2.6, -2.1)
 
 
 def packing():
-    box = sprite("Box", "cooking/box-open.svg", BOX, [0.026, 0.02], 4, layer=L_BOX, collider=[0.03, 0.03], scale=100)
+    # The box's front is drawn again above the food that has fallen in (canvas 2), so the
+    # food sits inside the box.
+    front = ui("BoxFront", (0, 0), (0.026, 0.02), [canvas(3), image("cooking/box-front.svg", raycast=False)])
+    box = sprite("Box", "cooking/box-open.svg", BOX, [0.026, 0.02], 4, layer=L_BOX, collider=[0.03, 0.03], scale=100,
+                 children=[front])
     burger_plate = ui("BurgerPlate", (2.6, -2.9), (3.2, 0.9), [canvas(1), image("cooking/plate.svg", raycast=False)], children=[
         draggable("Burger", (0, 1.05), (230, 202), "burger/burger.svg", tool("FinalBurgerPlacerController", L_BOX),
                   scale=0.01)])

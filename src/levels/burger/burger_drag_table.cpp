@@ -15,20 +15,16 @@ constexpr float kUnit = 1;
 }  // namespace
 
 std::vector<DragRow> BurgerMakingManager::dragTable() {
-    auto pressSpoon = [this](pf::SceneObject& spoon) {
-        pf::stopPulse(spoon, kUnit);
-        if (oilPlaceIndicator) pf::pulse(*oilPlaceIndicator, kToolPulse);
-    };
-    auto releaseSpoon = [this](pf::SceneObject& spoon) {
+    // Let go, the spoon keeps its oily look once it has touched the patty, and the pan
+    // stops sizzling.
+    auto putDownSpoon = [this](pf::SceneObject& spoon) {
         if (auto* cook = spoon.get<CookingSpoon>()) cook->putDown(spoon, changewSpoonSP);
         if (petty && petty->parent()) setAnimation(*petty->parent(), false);
-        if (oilPlaceIndicator) pf::stopPulse(*oilPlaceIndicator, kUnit);
-        pf::pulse(spoon, kToolPulse);
     };
     // An ingredient leaves its group's pulse for the time it is carried.
     auto pressIngredient = [](pf::SceneObject& item) {
         if (item.parent()) pf::stopPulse(*item.parent(), kUnit);
-        setShadow(item, 0.5f);
+        setShadow(item, kShadowShown);
     };
     auto releaseIngredient = [](pf::SceneObject& item) {
         if (item.parent()) pf::pulse(*item.parent(), kToolPulse);
@@ -39,7 +35,7 @@ std::vector<DragRow> BurgerMakingManager::dragTable() {
         shadowRow("Stove", kStoveRest, kStovePulse),
         markerRow("Oil", oilPlaceIndicator, kToolPulse, kToolPulse),
         shadowRow("meat", kUnit, kPlatePulse),
-        toolRow("Spoon", pressSpoon, releaseSpoon),
+        markerRow("Spoon", oilPlaceIndicator, kToolPulse, kToolPulse, putDownSpoon),
         shadowRow("BackedPetty", kBackedPettyRest, kBackedPettyPulse),
         shadowRow("bun", kUnit, kPlatePulse),
         toolRow("Ingredient", pressIngredient, releaseIngredient, true),
