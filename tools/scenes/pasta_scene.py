@@ -244,8 +244,10 @@ def streams():
 
 
 def scene():
+    # The box's front drawn again above the food that falls in, as in the burger's box.
+    front = ui("BoxFront", (0, 0), (0.026, 0.02), [canvas(3), image("cooking/box-front.svg", raycast=False)])
     box = sprite("Box", "cooking/box-open.svg", BOX, [0.026, 0.02], 4, layer=L_BOX, collider=[0.03, 0.03], scale=100,
-                 active=False)
+                 active=False, children=[front])
     markers = [node("FinalPanPos", PAN_POSE), node("FinalPastaPlatePos", PLATE_ASIDE)]
     markers[0]["rotation"] = [0, 0, PAN_TURN]
     objects = [{"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthoSize": 5, "background": "#ffe9c2"}]},

@@ -16,32 +16,25 @@ constexpr float kUnit = 1;
 }  // namespace
 
 std::vector<DragRow> PastaMakingManager::dragTable() {
-    auto pressPotTool = [this](pf::SceneObject& tool) {
-        pf::stopPulse(tool, kUnit);
-        if (potMarker_) pf::pulse(*potMarker_, kPotPulse);
-    };
-    auto stopPot = [this] {
-        if (potMarker_) pf::stopPulse(*potMarker_, kUnit);
-    };
-    // A spoon let go: its resting look (the mixing spoon stays oily once it has been in
-    // the pot), the pot still, and the pieces it moves frozen where they are.
-    auto releaseSpoon = [this, stopPot](pf::SceneObject& spoon) {
+    // A spoon let go keeps its resting look (the mixing spoon stays oily once it has been
+    // in the pot), and the pieces it moves stand still where they are.
+    auto putDownSpoon = [this](pf::SceneObject& spoon) {
         if (auto* cook = spoon.get<CookingSpoon>()) cook->putDown(spoon, changewSpoonSP);
-        stopPot();
-        pf::pulse(spoon, kToolPulse);
         pausePieces(pastaPieces());
     };
-    auto releaseMixer = [this, releaseSpoon](pf::SceneObject& spoon) {
-        releaseSpoon(spoon);
+    auto putDownMixer = [this, putDownSpoon](pf::SceneObject& spoon) {
+        putDownSpoon(spoon);
         for (int k = 1; k <= kIngredients; ++k) pausePieces(ingredientPieces(k));
     };
-    auto pressIngredient = [pressPotTool](pf::SceneObject& item) {
+    // A carried ingredient draws its pieces and its bowl's front above everything.
+    auto pressIngredient = [this](pf::SceneObject& item) {
         carryIngredientAbove(item, true);
-        pressPotTool(item);
+        pf::stopPulse(item, kUnit);
+        if (potMarker_) pf::pulse(*potMarker_, kPotPulse);
     };
-    auto releaseIngredient = [stopPot](pf::SceneObject& item) {
+    auto releaseIngredient = [this](pf::SceneObject& item) {
         carryIngredientAbove(item, false);
-        stopPot();
+        if (potMarker_) pf::stopPulse(*potMarker_, kUnit);
         pf::pulse(item, kIngredientPickUpPulse);
     };
 
@@ -51,9 +44,9 @@ std::vector<DragRow> PastaMakingManager::dragTable() {
         shadowRow("Stove", kStoveRest, kStovePulse),
         markerRow("pastaPlate", potMarker_, kPotPulse, kToolPulse),
         markerRow("WaterJug", potMarker_, kPotPulse, kToolPulse),
-        toolRow("Spoon", pressPotTool, releaseSpoon),
+        markerRow("Spoon", potMarker_, kPotPulse, kToolPulse, putDownSpoon),
         markerRow("Oil", potMarker_, kPotOilPulse, kPotOilPulse),
-        toolRow("SpoonMixer", pressPotTool, releaseMixer),
+        markerRow("SpoonMixer", potMarker_, kPotPulse, kToolPulse, putDownMixer),
         shadowRow("FinalPasta", kUnit, kPanPulse),
         packingRow(*this, "Pasta", finalPastaCounter, {{kUnit, kToolPulse}, {kUnit, kToolPulse}}),
         deliveryRow(*this, "CloseBox"),
