@@ -1,5 +1,7 @@
 #include "levels/pasta/pasta_cooking_tools.h"
 
+#include <algorithm>
+
 #include "framework/tool_effects.h"
 #include "levels/pasta/pasta_making_manager.h"
 #include "levels/pasta/pasta_parts_anim.h"
@@ -168,7 +170,7 @@ pf::Routine PastaIngredientsAddition::EnalebleIngredientsLayer(pf::SceneObject* 
 
 pf::SceneObject* PastaSpoon::marker() const { return level(*this).pot(); }
 
-void PastaSpoon::stirring(pf::SceneObject& target, float ratio) { setAlpha(target, kFadeHeadStart - ratio); }
+void PastaSpoon::stirring(pf::SceneObject& target, float ratio) { setAlpha(target, std::min(1.0f, kFadeHeadStart - ratio)); }
 
 CookingSpoon::Looks SpoonWaterBoilerController::looks() const {
     auto& l = level(*this);

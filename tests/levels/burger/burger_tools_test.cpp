@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "burger_run.h"
+#include "support/cooking_checks.h"
 #include "framework/tool_controller.h"
 #include "platform/animation.h"
 
@@ -39,27 +40,7 @@ TEST_P(BurgerMissedDrop, ReturnsWhereItWasAndPulsesToBePickedUpAgain) {
     ASSERT_TRUE(level.loaded);
     level.doTasksUpTo(c.task);
     level.run->seconds(1.0);  // what comes in has arrived
-    pf::SceneObject& object = c.object(level);
-    pf::SceneObject& pulsed = c.pulsed(level);
-    const pf::Vec3 home = object.worldPosition();
-
-    level.press(object);
-    EXPECT_FALSE(level.pulsing(pulsed));
-    EXPECT_NEAR(level.scaleOf(pulsed), c.restWhileCarried, 1e-4);
-    EXPECT_EQ(level.canvasOrder(object), 101);
-    EXPECT_TRUE(object.get<ToolController>()->StartWorking);
-    level.holdAt(away(level, c.missAt));
-    EXPECT_GT(std::abs(object.worldPosition().y - home.y), 0.5f);
-    level.release();
-
-    EXPECT_NEAR(object.worldPosition().x, home.x, 1e-4);
-    EXPECT_NEAR(object.worldPosition().y, home.y, 1e-4);
-    EXPECT_EQ(level.canvasOrder(object), 1);
-    EXPECT_FALSE(object.get<ToolController>()->StartWorking);
-    EXPECT_EQ(level.level().SelectedReference, nullptr);
-    EXPECT_TRUE(level.pulsing(pulsed));
-    EXPECT_NEAR(level.pulseTurn(pulsed), c.pickUpPulse, c.pickUpPulse * 0.03f);
-    EXPECT_TRUE(level.shown(object));
+    expectMissedDropPutsBack(level, c.object(level), c.pulsed(level), c.restWhileCarried, c.pickUpPulse, c.missAt);
 }
 
 BurgerMakingManager& m(BurgerRun& level) { return level.level(); }
@@ -115,17 +96,7 @@ TEST_P(BurgerReceivers, PulseWhileSomethingIsCarriedToThem) {
     ASSERT_TRUE(level.loaded);
     level.doTasksUpTo(c.task);
     level.run->seconds(1.0);
-    level.press(c.carried(level));
-    const std::vector<pf::SceneObject*> receivers = c.receivers(level);
-    for (pf::SceneObject* r : receivers) EXPECT_TRUE(level.pulsing(*r)) << r->describe();
-    EXPECT_NEAR(level.pulseTurn(*receivers.front(), 0.5), c.pulse, c.pulse * 0.03f);
-    for (pf::SceneObject* r : receivers) EXPECT_EQ(level.scaleOf(*r), level.scaleOf(*receivers.front())) << r->describe();
-    level.holdAt(away(level, c.missAt));
-    level.release();
-    for (pf::SceneObject* r : c.receivers(level)) {
-        EXPECT_FALSE(level.pulsing(*r)) << r->describe();
-        EXPECT_NEAR(level.scaleOf(*r), c.rest, 1e-4) << r->describe();
-    }
+    expectReceiversPulseWhileCarried(level, c.carried(level), [&] { return c.receivers(level); }, c.pulse, c.rest, c.missAt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
