@@ -28,8 +28,8 @@ OIL_POSE, OIL_TURN = (WATER[0] + 1.3, WATER[1] + 1.5), 120
 BOWL_POSE, BOWL_TURN = (WATER[0] + 1.6, WATER[1] + 1.3), 100
 
 PLATE_SPOT = (2.7, -2.75)    # the serving plate once it has come in
-PLATE_ASIDE = (3.6, -2.75)   # ... and once it is filled, to make room for the box
-BOX = (0.6, -2.5)
+PLATE_ASIDE = (4.2, -2.75)   # ... and once it is filled, to make room for the box
+BOX = (1.2, -2.5)
 PAN_POSE, PAN_TURN = (PLATE_SPOT[0] - 1.3, PLATE_SPOT[1] + 1.5), -35
 
 
