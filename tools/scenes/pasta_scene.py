@@ -172,14 +172,14 @@ def final_pasta():
 
 def serving_plate():
     served = draggable("Pasta", (0, 0.45), (2.2, 1.1), "pasta/served-pasta.svg", tool("PastaPackingInBoxController", L_BOX),
-                       children=[steam("Steam2", (0, 0.5), active=True)], interactable=False)
+                       children=[steam("Steam1", (0, 0.5))], interactable=False)
     served["components"][1]["color"] = "#ffffff00"
     heap = ui("Heap", (0, 0.4), (1.9, 0.95), [image("pasta/pasta-heap.svg", raycast=False)], scale=0)
     preview = ghost("PastaGhost", "pasta/served-pasta.svg", (0, 0.45), [2.2, 1.1], order=5)
     plate = ui("FinalPastaPlate", (16, PLATE_SPOT[1]), (3.2, 0.9),
                [canvas(1), image("cooking/plate.svg", raycast=False), {"type": "BoxCollider", "size": [3.4, 2.2], "offset": [0, 0.5]},
                 animator(move(PLATE_SPOT))],
-               children=[served, heap, preview, steam("Steam1", (0, 0.9))])
+               children=[served, heap, preview])
     plate["layer"] = L_SERVE
     return plate
 
@@ -193,8 +193,9 @@ def screen_canvas():
                     children=[ui("Cap", (0, 1.05), (0.4, 0.3), [image("cooking/oil-cap.svg", raycast=False)]),
                               ui("Drip", (0, 1.2), (0.4, 0.6), [image("cooking/oil-drip.svg", raycast=False)], active=False)],
                     extra=[animator(move((4.4, -0.7)), move((16, -0.7), 0.5, "easeInCubic"))])
+    # The steam of the served pasta and of the fries goes into the box with them.
     fries = draggable("Pasta", (16, -0.8), (1.6, 2.0), "cooking/fries.svg", tool("PastaPackingInBoxController", L_BOX),
-                      extra=[animator(move((4.6, -0.8), 0.6))])
+                      children=[steam("Steam2", (0, 1.0), active=True)], extra=[animator(move((4.6, -0.8), 0.6))])
     closed = draggable("CloseBox", BOX, (2.6, 2.0), "cooking/box-closed.svg", tool("FinalBoxDeliverControllerPasta", L_KID),
                        active=False)
     return {"name": "Canvas", "ui": {}, "components": [{"type": "Canvas", "screen": True}],
@@ -221,22 +222,23 @@ def manager():
          "soildSpoonSp": "pasta/spoon.svg", "trasperentSpoonSp": "pasta/spoon-working.svg",
          "spoonWithOilSp": "pasta/spoon-oily.svg", "waterJugSp": "pasta/jug-pouring.svg",
          "waterPs": "WaterPs", "oilPs": "OilPs", "steamSp": "SteamSp", "pastaSousePs": "PastaSousePs",
-         "steam1": "Canvas/FinalPastaPlate/Steam1", "steam2": "Canvas/FinalPastaPlate/Pasta/Steam2",
+         "steam1": "Canvas/FinalPastaPlate/Pasta/Steam1", "steam2": "Canvas/Pasta/Steam2",
          "steam3": "Canvas/FinalPasta/PastaInPan/Steam3", "finaPs": "FinaPs"}
     return {"name": "Manager", "tag": "Manager", "components": [m]}
 
 
 def streams():
+    """the water, the oil and the sauce, each living just as long as its fall into the pot or onto the plate"""
     jug_spout = (JUG_POSE[0] + rotate((-0.78, 0.8), JUG_TURN)[0], JUG_POSE[1] + rotate((-0.78, 0.8), JUG_TURN)[1])
     bottle_cap = (OIL_POSE[0] + rotate((0, 1.1), OIL_TURN)[0], OIL_POSE[1] + rotate((0, 1.1), OIL_TURN)[1])
     pan_lip = (PAN_POSE[0] + rotate((1.5, 0.1), PAN_TURN)[0], PAN_POSE[1] + rotate((1.5, 0.1), PAN_TURN)[1])
-    water = particles("WaterPs", "pasta/water-drop.svg", jug_spout, "#ffffffff", "#ffffff80", [0.3, 0.45], [1.5, 2.5],
+    water = particles("WaterPs", "pasta/water-drop.svg", jug_spout, "#ffffffff", "#ffffff80", [0.18, 0.26], [1.5, 2.5],
                       [0.2, 0.32], rate=50, direction=250, spread=14, gravity=(0, -9), looping=True, duration=1,
                       active=False, order=12)
-    oil = particles("OilPs", "cooking/oil-drop.svg", bottle_cap, "#ffffffff", "#ffffff80", [0.3, 0.45], [1.5, 2.5],
+    oil = particles("OilPs", "cooking/oil-drop.svg", bottle_cap, "#ffffffff", "#ffffff80", [0.22, 0.32], [1.5, 2.5],
                     [0.18, 0.3], rate=40, direction=235, spread=12, gravity=(0, -9), looping=True, duration=1,
                     active=False, order=12)
-    sauce = particles("PastaSousePs", "pasta/sauce-drop.svg", pan_lip, "#ffffffff", "#ffffffa0", [0.3, 0.45],
+    sauce = particles("PastaSousePs", "pasta/sauce-drop.svg", pan_lip, "#ffffffff", "#ffffffa0", [0.15, 0.22],
                       [1.0, 2.0], [0.2, 0.32], rate=40, direction=280, spread=20, gravity=(0, -9), looping=True, duration=1,
                       active=False, order=12)
     sauce["components"][0]["canvasOrder"] = 3
