@@ -51,4 +51,7 @@ protected:
     void endPour();
 };
 
+// Turns an object so that it stands at `degrees` in the world, whatever its parent's turn.
+void setWorldTurn(pf::SceneObject& object, float degrees);
+
 }  // namespace ft

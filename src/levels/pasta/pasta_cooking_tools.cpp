@@ -40,16 +40,11 @@ pf::SceneObject* layerOfPot(const PastaMakingManager& l, std::size_t child) {
 
 void turnTo(pf::SceneObject& tool, float degrees) { tool.setLocalEuler({0, 0, degrees}); }
 
-void seeThrough(pf::SceneObject* object) {
-    if (!object) return;
-    if (auto* image = object->get<pf::Image>()) image->color = pf::Color::white(0);
-}
-
 // Calls `fn` on every ingredient of the level.
 template <class Fn>
 void forEachIngredient(const PastaMakingManager& l, Fn fn) {
     for (int k = 1; k <= PastaMakingManager::kIngredients; ++k)
-        if (pf::SceneObject* item = l.ingredient(k)) fn(*item, k);
+        if (pf::SceneObject* item = l.ingredient(k)) fn(*item);
 }
 }  // namespace
 
@@ -83,7 +78,7 @@ void PastaPlateControlller::takePouringPose(pf::SceneObject& plate, const pf::Sc
 
 void PastaPlateControlller::EnalebleWarterAddition() {
     auto& l = level(*this);
-    seeThrough(l.pastaPlate);
+    setImageAlpha(l.pastaPlate, 0);
     setPiecesOrder(l.pastaPieces(), kRestingPiecesOrder);
     l.EnableWaterAddition();
 }
@@ -122,7 +117,7 @@ PouringTool::Pour OilControllerPasta::pour() const {
 
 void OilControllerPasta::DisableOil() {
     endPour();
-    forEachIngredient(level(*this), [](pf::SceneObject& item, int) {
+    forEachIngredient(level(*this), [](pf::SceneObject& item) {
         item.setActive(true);
         pf::pulse(item, PastaMakingManager::kToolPulse);
     });
@@ -134,8 +129,7 @@ void PastaIngredientsAddition::onPlaced(pf::SceneObject& ingredient, const pf::R
     auto& l = level(*this);
     pf::SceneObject& target = *hitPot.object;
     StartWorking = false;
-    const float parentTurn = ingredient.parent() ? ingredient.parent()->worldRotationZ() : 0;
-    turnTo(ingredient, target.localEuler().z - parentTurn);
+    setWorldTurn(ingredient, target.localEuler().z);
     ingredient.setWorldPosition(target.worldPosition());
     setInteractable(&ingredient, false);
     if (pf::SceneObject* pouring = ingredient.child(0)) setAnimation(*pouring, true);
@@ -144,7 +138,7 @@ void PastaIngredientsAddition::onPlaced(pf::SceneObject& ingredient, const pf::R
         if (SoundManager* sound = SoundManager::instance) sound->PlayLoop1(sound->pettyBackingSound);
         retireTarget(target, false);
     }
-    forEachIngredient(l, [](pf::SceneObject& item, int) { setInteractable(&item, false); });
+    forEachIngredient(l, [](pf::SceneObject& item) { setInteractable(&item, false); });
     startRoutine(EnalebleIngredientsLayer(&ingredient));
     l.endDrag();
 }
@@ -152,11 +146,11 @@ void PastaIngredientsAddition::onPlaced(pf::SceneObject& ingredient, const pf::R
 pf::Routine PastaIngredientsAddition::EnalebleIngredientsLayer(pf::SceneObject* selectedObj) {
     co_await pf::wait(kIngredientSettles);
     auto& l = level(*this);
-    seeThrough(selectedObj);
-    seeThrough(selectedObj->child(1));
+    setImageAlpha(selectedObj, 0);
+    setImageAlpha(selectedObj->child(1), 0);
     setPiecesOrder(selectedObj->child(0), kRestingPiecesOrder);
     // Only the bowls still full take presses again: a poured one is see-through.
-    forEachIngredient(l, [](pf::SceneObject& item, int) {
+    forEachIngredient(l, [](pf::SceneObject& item) {
         const auto* image = item.get<pf::Image>();
         if (image && image->color.a == 1) setInteractable(&item, true);
     });
@@ -217,12 +211,11 @@ void SpoonFinalPastaMaking::stirStarted(pf::SceneObject&) {
 void SpoonFinalPastaMaking::cooked(pf::SceneObject& sauce) {
     auto& l = level(*this);
     pauseAll();
-    forEachIngredient(l, [](pf::SceneObject& item, int) { item.setActive(false); });
+    forEachIngredient(l, [](pf::SceneObject& item) { item.setActive(false); });
     setShown(l.pastaPlate, false);
     sauce.setActive(false);
     setShown(l.finalPasta, true);
-    if (l.finalPasta)
-        if (auto* image = l.finalPasta->get<pf::Image>()) image->color = pf::Color::white(1);
+    setImageAlpha(l.finalPasta, 1);
     setShown(l.pot(), false);
     setShown(l.switchoffButton, true);
     offerSwitch(l.switchoffButton);

@@ -1,6 +1,7 @@
 #include "levels/pasta/pasta_serving_tools.h"
 
 #include "framework/cooking/cooking_drag_rows.h"
+#include "framework/cooking/pouring_tool.h"
 #include "framework/tool_effects.h"
 #include "levels/pasta/pasta_making_manager.h"
 #include "platform/engine.h"
@@ -21,11 +22,6 @@ constexpr float kCloseBoxAfter = 1.0f;
 constexpr float kClosedBoxPulse = 1.1f;
 
 PastaMakingManager& level(const ToolController& tool) { return tool.manager<PastaMakingManager>(); }
-
-void setImageAlpha(pf::SceneObject* object, float alpha) {
-    if (!object) return;
-    if (auto* image = object->get<pf::Image>()) image->color = pf::Color::white(alpha);
-}
 }  // namespace
 
 // ---- serving --------------------------------------------------------------------
@@ -41,8 +37,7 @@ void PastaPlacementinPlateController::onPlaced(pf::SceneObject& pan, const pf::R
     showEffect(l.pastaSousePs, true);
     if (l.finalPanPos) {
         pan.setWorldPosition(l.finalPanPos->worldPosition());
-        const float parentTurn = pan.parent() ? pan.parent()->worldRotationZ() : 0;
-        pan.setLocalEuler({0, 0, l.finalPanPos->worldRotationZ() - parentTurn});
+        setWorldTurn(pan, l.finalPanPos->worldRotationZ());
     }
     startRoutine(pastaGoingInAnimation(&pan, &plate));
     l.endDrag();
