@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](PastaRun& l) { return std::vector{m(l).boy, m(l).girl}; }, 110, 100, {0, 2.8f, 0}}),
     [](const auto& c) { return caseName(c.param.name); });
 
-TEST(PastaTools, TheStoveFirstPulsesAt0011AndAfterAMissAt0012) {
+// After a missed drop it pulses at 0.012 (the missed-drop table).
+TEST(PastaTools, TheStoveFirstPulsesAt0011) {
     PastaRun level;
     ASSERT_TRUE(level.loaded);
     EXPECT_NEAR(level.pulseTurn(*m(level).stove), 0.011f, 0.0002f);
