@@ -1,9 +1,8 @@
 // The cooking kit: see ingredient_placer.h for how a cooking level uses this part.
 #include "framework/cooking/ingredient_placer.h"
 
-#include "framework/cooking/cooking_drag_rows.h"
+#include "framework/cooking/placement.h"
 #include "framework/level_manager.h"
-#include "framework/tool_effects.h"
 #include "platform/scene_object.h"
 #include "platform/tween.h"
 #include "shell/ui_switches.h"
@@ -12,12 +11,9 @@ namespace ft {
 
 void IngredientPlacer::onPlaced(pf::SceneObject& item, const pf::RaycastHit& hitPlace) {
     pf::SceneObject& place = *hitPlace.object;
-    setAlpha(place, 1);
-    StartWorking = false;
-    retireTarget(place, false);
+    fillPlace(*this, item, place);
     const std::int32_t count = ++counter();
     ingredientPlaced(item, count);
-    setShadow(item, 0);  // done: the preview makes way for the real thing
     item.setActive(false);
     Manager->endDrag();
 }

@@ -1,6 +1,6 @@
 #include "levels/burger/burger_assembly_tools.h"
 
-#include "framework/cooking/cooking_drag_rows.h"
+#include "framework/cooking/placement.h"
 #include "framework/tool_effects.h"
 #include "levels/burger/burger_making_manager.h"
 #include "platform/scene_object.h"
@@ -29,14 +29,6 @@ void makeSeeThrough(pf::SceneObject* plate) {
     if (auto* image = plate->get<pf::Image>()) image->color = pf::Color::white(0);
 }
 
-// What a laid bun shares: its place shows it and is done with, the preview goes.
-void lay(PlacerController& placer, pf::SceneObject& bun, pf::SceneObject& place) {
-    setAlpha(place, 1);
-    placer.StartWorking = false;
-    retireTarget(place, false);
-    setShadow(bun, 0);
-}
-
 void closeAndSwap(pf::SceneObject* hide, pf::SceneObject* show) {
     setShown(hide, false);
     setShown(show, true);
@@ -46,7 +38,7 @@ void closeAndSwap(pf::SceneObject* hide, pf::SceneObject* show) {
 
 void BunBottomLayerPlacerController::onPlaced(pf::SceneObject& bun, const pf::RaycastHit& base) {
     auto& l = level(*this);
-    lay(*this, bun, *base.object);
+    fillPlace(*this, bun, *base.object);
     playEffect(&SoundManager::CongratsSound);
     l.EnableBurgerItems();
     bun.setActive(false);
@@ -55,7 +47,7 @@ void BunBottomLayerPlacerController::onPlaced(pf::SceneObject& bun, const pf::Ra
 
 void BunTopPlacerController::onPlaced(pf::SceneObject& bun, const pf::RaycastHit& burger) {
     auto& l = level(*this);
-    lay(*this, bun, *burger.object);
+    fillPlace(*this, bun, *burger.object);
     playEffect(&SoundManager::CongratsSound);
     if (l.buggerUpperLayerPlate) playTween(*l.buggerUpperLayerPlate, 1);
     l.EnableBurgerPacking();
@@ -98,7 +90,7 @@ void FinalBurgerPlacerController::EnableFinalBoxPlacement() {
 
 void BoxUpperPartsPlacer::onPlaced(pf::SceneObject& part, const pf::RaycastHit& place) {
     auto& l = level(*this);
-    lay(*this, part, *place.object);
+    fillPlace(*this, part, *place.object);
     if (l.box) l.playPlacementBurst(l.box->worldPosition());
     const std::int32_t count = ++BurgerMakingManager::boxPartsCounter;
     if (count == 1 && l.boxUpperRibben) playTween(*l.boxUpperRibben, 0);

@@ -1,6 +1,6 @@
 #include "levels/burger/burger_cooking_tools.h"
 
-#include "framework/cooking/cooking_drag_rows.h"
+#include "framework/cooking/placement.h"
 #include "framework/tool_effects.h"
 #include "levels/burger/burger_making_manager.h"
 #include "platform/scene_object.h"
@@ -36,11 +36,8 @@ void meatController::onPlaced(pf::SceneObject& meat, const pf::RaycastHit& hitPa
     auto& l = level(*this);
     pf::SceneObject& pattyInPan = *hitPan.object;
     showEffect(l.steamSp, true);
-    setAlpha(pattyInPan, 1);
+    fillPlace(*this, meat, pattyInPan);
     if (SoundManager* sound = SoundManager::instance) sound->PlayLoop1(sound->pettyBackingSound);
-    StartWorking = false;
-    retireTarget(pattyInPan, false);
-    setShadow(meat, 0);
     l.EnableSpoon();
     meat.setActive(false);
     l.endDrag();
@@ -78,10 +75,7 @@ void SpoonController::cooked(pf::SceneObject& patty) {
 
 void BackedPettyCollectionController::onPlaced(pf::SceneObject& patty, const pf::RaycastHit& hitBase) {
     auto& l = level(*this);
-    setAlpha(*hitBase.object, 1);
-    StartWorking = false;
-    retireTarget(*hitBase.object, false);
-    setShadow(patty, 0);
+    fillPlace(*this, patty, *hitBase.object);
     l.EnableBurgerMaking();
     patty.setActive(false);
     l.endDrag();

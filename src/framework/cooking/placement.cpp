@@ -1,0 +1,17 @@
+// The cooking kit: see placement.h for how a cooking level uses this part.
+#include "framework/cooking/placement.h"
+
+#include "framework/cooking/cooking_drag_rows.h"
+#include "framework/tool_controller.h"
+#include "framework/tool_effects.h"
+
+namespace ft {
+
+void fillPlace(PlacerController& placer, pf::SceneObject& carried, pf::SceneObject& place) {
+    setAlpha(place, 1);
+    placer.StartWorking = false;
+    retireTarget(place, false);
+    setShadow(carried, 0);
+}
+
+}  // namespace ft
