@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/autoplay/autoplay_bot.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -144,6 +145,19 @@ public:
     // Runs frames until the level's clock has reached `t`.
     void runUntil(double t) {
         while (engine().time() < t) run->frame();
+    }
+
+    // Lets the autoplay bot, which follows only what pulses, play until the level is
+    // finished; returns the seconds of game time it took (`maxSeconds` if it did not finish).
+    double playWithTheBot(double maxSeconds = 120) {
+        pf::AutoplayBot bot(1);
+        const int maxFrames = static_cast<int>(maxSeconds * 60);
+        int frame = 0;
+        for (; frame < maxFrames && !engine().levelFinished(); ++frame) {
+            bot.fill(engine().input(), engine());
+            engine().step(run->frameTime());
+        }
+        return frame / 60.0;
     }
 
     // The kid who came for the box (its receiving collider is on), or nullptr.

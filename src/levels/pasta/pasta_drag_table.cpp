@@ -17,7 +17,8 @@ constexpr float kUnit = 1;
 
 std::vector<DragRow> PastaMakingManager::dragTable() {
     // A spoon let go keeps its resting look (the mixing spoon stays oily once it has been
-    // in the pot), and the pieces it moves stand still where they are.
+    // in the pot; the boiling spoon's oily look is its plain one), and the pieces it moves
+    // stand still where they are.
     auto putDownSpoon = [this](pf::SceneObject& spoon) {
         if (auto* cook = spoon.get<CookingSpoon>()) cook->putDown(spoon, changewSpoonSP);
         pausePieces(pastaPieces());

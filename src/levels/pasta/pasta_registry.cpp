@@ -50,33 +50,26 @@ void registerManager(pf::Registry& registry) {
         .op("EnablePasta", &M::EnablePasta);
 }
 
-template <class T>
-pf::ComponentDecl<T> placer(pf::Registry& registry, const char* name) {
-    auto decl = registry.component<T>(name);
-    PlacerController::describePlacer(decl);
-    return decl;
-}
-
 }  // namespace
 
 void registerPastaComponents(pf::Registry& registry) {
     registerManager(registry);
-    placer<StovePlacerPastaController>(registry, "StovePlacerPastaController");
-    placer<PastaPlateControlller>(registry, "PastaPlateControlller")
+    registerPlacer<StovePlacerPastaController>(registry, "StovePlacerPastaController");
+    registerPlacer<PastaPlateControlller>(registry, "PastaPlateControlller")
         .op("EnalebleWarterAddition", &PastaPlateControlller::EnalebleWarterAddition);
-    placer<WaterAdditionController>(registry, "WaterAdditionController")
+    registerPlacer<WaterAdditionController>(registry, "WaterAdditionController")
         .op("EnalebleStoveOnFunction", &WaterAdditionController::EnalebleStoveOnFunction);
-    placer<OilControllerPasta>(registry, "OilControllerPasta").op("DisableOil", &OilControllerPasta::DisableOil);
-    placer<PastaIngredientsAddition>(registry, "PastaIngredientsAddition");
+    registerPlacer<OilControllerPasta>(registry, "OilControllerPasta").op("DisableOil", &OilControllerPasta::DisableOil);
+    registerPlacer<PastaIngredientsAddition>(registry, "PastaIngredientsAddition");
     registerRubTool<SpoonWaterBoilerController>(registry, "SpoonWaterBoilerController");
     registerRubTool<SpoonFinalPastaMaking>(registry, "SpoonFinalPastaMaking");
     registry.component<PastaPartsAnim>("PastaPartsAnim")
         .op("PastaAnimation", &PastaPartsAnim::PastaAnimation)
         .op("PastaAnimation1", &PastaPartsAnim::PastaAnimation1);
-    placer<PastaPlacementinPlateController>(registry, "PastaPlacementinPlateController");
-    placer<PastaPackingInBoxController>(registry, "PastaPackingInBoxController")
+    registerPlacer<PastaPlacementinPlateController>(registry, "PastaPlacementinPlateController");
+    registerPlacer<PastaPackingInBoxController>(registry, "PastaPackingInBoxController")
         .op("EnableCloseBox", &PastaPackingInBoxController::EnableCloseBox);
-    placer<FinalBoxDeliverControllerPasta>(registry, "FinalBoxDeliverControllerPasta");
+    registerPlacer<FinalBoxDeliverControllerPasta>(registry, "FinalBoxDeliverControllerPasta");
 }
 
 }  // namespace ft

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "pasta_run.h"
-#include "platform/autoplay/autoplay_bot.h"
 
 namespace ft::testing {
 namespace {
@@ -18,14 +17,8 @@ TEST_P(PastaAutoplay, FinishesTheLevelByFollowingThePulses) {
     PastaRun level(GetParam().width, GetParam().height);
     ASSERT_TRUE(level.loaded);
     level.settings.setInt(keys::kCurrentlyLoadedScene, 1);
-    pf::AutoplayBot bot(1);
-    const int maxFrames = 120 * 60;
-    int frame = 0;
-    for (; frame < maxFrames && !level.engine().levelFinished(); ++frame) {
-        bot.fill(level.engine().input(), level.engine());
-        level.engine().step(level.run->frameTime());
-    }
-    EXPECT_TRUE(level.engine().levelFinished()) << "after " << frame / 60 << " s";
+    const double took = level.playWithTheBot();
+    EXPECT_TRUE(level.engine().levelFinished()) << "after " << took << " s";
     EXPECT_EQ(PastaMakingManager::ingredientsCounter, 4);
     EXPECT_EQ(PastaMakingManager::finalPastaCounter, 2);
     EXPECT_EQ(level.settings.getInt(keys::kCurrentlyLoadedScene), 2);
