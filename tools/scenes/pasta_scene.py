@@ -74,6 +74,9 @@ def wobble(length=0.4, degrees=14):
 # ---- the cooking corner -------------------------------------------------------------
 
 def pot():
+    """the pot marker, child 2 of the cooking area: the level reads its child 1 as the oil layer
+    and its child 3 as the water layer; the foam the first spoon stirs away comes with the water,
+    and the oil is what the mixing spoon mixes in"""
     water = sprite("WaterLayer", "pasta/water-layer.svg", (0, 0), [2.8, 0.68], 6, scale=0, children=[
         sprite("Foam", "pasta/foam.svg", (0, 0.02), [2.7, 0.62], 8, layer=L_BOIL, collider=[3.0, 1.8],
                extra=[{"type": "WebDistance", "requiredDist": 1800}])])
