@@ -13,6 +13,7 @@ void registerInteriorComponents(pf::Registry& registry);
 void registerDecorationComponents(pf::Registry& registry);
 void registerBurgerComponents(pf::Registry& registry);
 void registerPizzaComponents(pf::Registry& registry);
+void registerPastaComponents(pf::Registry& registry);
 
 pf::Registry& gameRegistry() {
     static pf::Registry registry = [] {
@@ -26,6 +27,7 @@ pf::Registry& gameRegistry() {
         registerDecorationComponents(r);
         registerBurgerComponents(r);
         registerPizzaComponents(r);
+        registerPastaComponents(r);
         return r;
     }();
     return registry;

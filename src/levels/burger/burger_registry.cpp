@@ -50,31 +50,24 @@ void registerManager(pf::Registry& registry) {
         .op("EnableBurgerPacking", &M::EnableBurgerPacking);
 }
 
-template <class T>
-pf::ComponentDecl<T> placer(pf::Registry& registry, const char* name) {
-    auto decl = registry.component<T>(name);
-    PlacerController::describePlacer(decl);
-    return decl;
-}
-
 }  // namespace
 
 void registerBurgerComponents(pf::Registry& registry) {
     registerManager(registry);
-    placer<StovePlacer>(registry, "StovePlacer");
-    placer<OilController>(registry, "OilController").op("DisableOil", &OilController::DisableOil);
-    placer<meatController>(registry, "meatController");
+    registerPlacer<StovePlacer>(registry, "StovePlacer");
+    registerPlacer<OilController>(registry, "OilController").op("DisableOil", &OilController::DisableOil);
+    registerPlacer<meatController>(registry, "meatController");
     auto spoon = registry.component<SpoonController>("SpoonController");
     ToolController::describeTool(spoon);
-    placer<BackedPettyCollectionController>(registry, "BackedPettyCollectionController");
-    placer<BurgerIngredientsController>(registry, "BurgerIngredientsController");
-    placer<BunBottomLayerPlacerController>(registry, "BunBottomLayerPlacerController");
-    placer<BunTopPlacerController>(registry, "BunTopPlacerController");
-    placer<FinalBurgerPlacerController>(registry, "FinalBurgerPlacerController")
+    registerPlacer<BackedPettyCollectionController>(registry, "BackedPettyCollectionController");
+    registerPlacer<BurgerIngredientsController>(registry, "BurgerIngredientsController");
+    registerPlacer<BunBottomLayerPlacerController>(registry, "BunBottomLayerPlacerController");
+    registerPlacer<BunTopPlacerController>(registry, "BunTopPlacerController");
+    registerPlacer<FinalBurgerPlacerController>(registry, "FinalBurgerPlacerController")
         .op("EnableFinalBoxPlacement", &FinalBurgerPlacerController::EnableFinalBoxPlacement);
-    placer<BoxUpperPartsPlacer>(registry, "BoxUpperPartsPlacer")
+    registerPlacer<BoxUpperPartsPlacer>(registry, "BoxUpperPartsPlacer")
         .op("EnableFinalBoxPlacement", &BoxUpperPartsPlacer::EnableFinalBoxPlacement);
-    placer<FinlBoxDeleverController>(registry, "FinlBoxDeleverController");
+    registerPlacer<FinlBoxDeleverController>(registry, "FinlBoxDeleverController");
 }
 
 }  // namespace ft

@@ -28,11 +28,6 @@ constexpr float kCookedPizzaPulse = 0.8f;
 constexpr float kSwitchDelay = 1;       // from one switch to the next, and to the light
 constexpr float kCloseBoxDelay = 2;
 
-void setImageAlpha(pf::SceneObject* object, float alpha) {
-    if (!object) return;
-    if (auto* image = object->get<pf::Image>()) image->color = pf::Color::white(alpha);
-}
-
 void setPressable(pf::SceneObject* object, bool pressable) {
     if (!object) return;
     if (auto* image = object->get<pf::Image>()) image->raycastTarget = pressable;

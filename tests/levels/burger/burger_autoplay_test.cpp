@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "burger_run.h"
-#include "platform/autoplay/autoplay_bot.h"
 
 namespace ft::testing {
 namespace {
@@ -17,14 +16,8 @@ class BurgerAutoplay : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(BurgerAutoplay, FinishesTheLevelByFollowingThePulses) {
     BurgerRun level(GetParam().width, GetParam().height);
     ASSERT_TRUE(level.loaded);
-    pf::AutoplayBot bot(1);
-    const int maxFrames = 120 * 60;
-    int frame = 0;
-    for (; frame < maxFrames && !level.engine().levelFinished(); ++frame) {
-        bot.fill(level.engine().input(), level.engine());
-        level.engine().step(level.run->frameTime());
-    }
-    EXPECT_TRUE(level.engine().levelFinished()) << "after " << frame / 60 << " s";
+    const double took = level.playWithTheBot();
+    EXPECT_TRUE(level.engine().levelFinished()) << "after " << took << " s";
     EXPECT_EQ(BurgerMakingManager::burgerIngredientsCounter, 5);
     EXPECT_EQ(BurgerMakingManager::finalBurgerCounter, 2);
     EXPECT_EQ(level.settings.getInt(keys::kCurrentlyLoadedScene), 1);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "burger_run.h"
+#include "support/cooking_checks.h"
 #include "framework/tool_controller.h"
 #include "platform/animation.h"
 
@@ -16,25 +17,8 @@ namespace {
 
 using Pick = std::function<pf::SceneObject&(BurgerRun&)>;
 
-// The scale farthest from where `object` started that it reaches within `seconds`: the
-// turning point of a pulse, above or below its rest.
-float pulseTurn(BurgerRun& level, const pf::SceneObject& object, double seconds = 0.9) {
-    const float start = level.scaleOf(object);
-    float turn = start;
-    for (int i = 0; i < seconds * 60; ++i) {
-        level.run->frame();
-        if (std::abs(level.scaleOf(object) - start) > std::abs(turn - start)) turn = level.scaleOf(object);
-    }
-    return turn;
-}
-
 // A point of the kitchen where nothing takes anything, reached without passing a target.
 pf::Vec2 away(BurgerRun& level, pf::Vec3 world) { return level.screenOf(world); }
-
-// Runs frames until the level's clock has reached `t`.
-void runUntil(BurgerRun& level, double t) {
-    while (level.engine().time() < t) level.run->frame();
-}
 
 struct MissedDrop {
     const char* name;
@@ -56,27 +40,7 @@ TEST_P(BurgerMissedDrop, ReturnsWhereItWasAndPulsesToBePickedUpAgain) {
     ASSERT_TRUE(level.loaded);
     level.doTasksUpTo(c.task);
     level.run->seconds(1.0);  // what comes in has arrived
-    pf::SceneObject& object = c.object(level);
-    pf::SceneObject& pulsed = c.pulsed(level);
-    const pf::Vec3 home = object.worldPosition();
-
-    level.press(object);
-    EXPECT_FALSE(level.pulsing(pulsed));
-    EXPECT_NEAR(level.scaleOf(pulsed), c.restWhileCarried, 1e-4);
-    EXPECT_EQ(level.canvasOrder(object), 101);
-    EXPECT_TRUE(object.get<ToolController>()->StartWorking);
-    level.holdAt(away(level, c.missAt));
-    EXPECT_GT(std::abs(object.worldPosition().y - home.y), 0.5f);
-    level.release();
-
-    EXPECT_NEAR(object.worldPosition().x, home.x, 1e-4);
-    EXPECT_NEAR(object.worldPosition().y, home.y, 1e-4);
-    EXPECT_EQ(level.canvasOrder(object), 1);
-    EXPECT_FALSE(object.get<ToolController>()->StartWorking);
-    EXPECT_EQ(level.level().SelectedReference, nullptr);
-    EXPECT_TRUE(level.pulsing(pulsed));
-    EXPECT_NEAR(pulseTurn(level, pulsed), c.pickUpPulse, c.pickUpPulse * 0.03f);
-    EXPECT_TRUE(level.shown(object));
+    expectMissedDropPutsBack(level, c.object(level), c.pulsed(level), c.restWhileCarried, c.pickUpPulse, c.missAt);
 }
 
 BurgerMakingManager& m(BurgerRun& level) { return level.level(); }
@@ -132,17 +96,7 @@ TEST_P(BurgerReceivers, PulseWhileSomethingIsCarriedToThem) {
     ASSERT_TRUE(level.loaded);
     level.doTasksUpTo(c.task);
     level.run->seconds(1.0);
-    level.press(c.carried(level));
-    const std::vector<pf::SceneObject*> receivers = c.receivers(level);
-    for (pf::SceneObject* r : receivers) EXPECT_TRUE(level.pulsing(*r)) << r->describe();
-    EXPECT_NEAR(pulseTurn(level, *receivers.front(), 0.5), c.pulse, c.pulse * 0.03f);
-    for (pf::SceneObject* r : receivers) EXPECT_EQ(level.scaleOf(*r), level.scaleOf(*receivers.front())) << r->describe();
-    level.holdAt(away(level, c.missAt));
-    level.release();
-    for (pf::SceneObject* r : c.receivers(level)) {
-        EXPECT_FALSE(level.pulsing(*r)) << r->describe();
-        EXPECT_NEAR(level.scaleOf(*r), c.rest, 1e-4) << r->describe();
-    }
+    expectReceiversPulseWhileCarried(level, c.carried(level), [&] { return c.receivers(level); }, c.pulse, c.rest, c.missAt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,12 +215,12 @@ TEST(BurgerTools, TheSwitchTakesNoPressUntilTheOilIsPoured) {
     level.release();
 
     for (double after : {1.0, 2.0, 3.0}) {
-        runUntil(level, poured + after);
+        level.runUntil(poured + after);
         level.run->tap(*mm.stoveOnButton);
         EXPECT_FALSE(mm.fire1->activeSelf()) << after;
         EXPECT_FALSE(level.interactable(*mm.stoveOnButton)) << after;
     }
-    runUntil(level, poured + 3.12);
+    level.runUntil(poured + 3.12);
     EXPECT_TRUE(level.interactable(*mm.stoveOnButton));
     level.run->tap(*mm.stoveOnButton);
     EXPECT_TRUE(mm.fire1->activeSelf() || mm.fire2->activeSelf());
