@@ -1,5 +1,5 @@
 // The grown-ups' question about personalised ads. It comes once the privacy notice
-// has been acknowledged, and on every title start until it is answered; the answer
+// has been acknowledged, and on every start of the game until it is answered; the answer
 // ("ConsentSet": 1 yes, 0 no) counts only behind the parental gate, is kept for good
 // and never overwritten. Answering, finding an answer stored, or putting the question
 // off ("Not now") starts the ad service, but never before the notice. Put off, it stays
