@@ -10,7 +10,6 @@
 #include "shell/sound_manager.h"
 #include "shell/stored_keys.h"
 #include "shell/ui_animator.h"
-#include "shell/ui_switches.h"
 
 namespace ft {
 
@@ -48,22 +47,8 @@ void ExteriorManager::revealTool(pf::SceneObject* tool) {
     useUpTappedIcon();
     if (grid) grid->setActive(false);
     if (!tool) return;
-    playTween(*tool, 0);
+    bringToolIn(*this, *tool);
     pf::pulse(*tool, kToolPickUpPulse);
-    setInteractable(tool, false);
-    startRoutine(takePressesOnceIn(tool));
-}
-
-// A press stops every tween on the pressed tool, its way in too, and the release puts it
-// back where it was pressed: grabbed as it slid in, it would stay half off the screen.
-// Run on the manager, so that nothing done to the tool can cut the wait short.
-pf::Routine ExteriorManager::takePressesOnceIn(pf::SceneObject* tool) {
-    const auto* animator = tool->get<UIAnimator>();
-    const TweenProperties* comingIn = animator && !animator->tweenProperties.empty() ? &animator->tweenProperties[0] : nullptr;
-    if (comingIn) co_await pf::wait(comingIn->waitInStart + comingIn->time);
-    // The animator's own start waits a frame, so its move takes its last step a frame later.
-    co_await pf::wait(0);
-    setInteractable(tool, true);
 }
 
 void ExteriorManager::showDustbin() {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "framework/level_manager.h"
-#include "platform/routine.h"
 
 namespace pf {
 class ParticleSystem;
@@ -86,8 +85,6 @@ private:
     // The tapped icon is used up: no longer interactable, not pulsing.
     void useUpTappedIcon();
     void revealTool(pf::SceneObject* tool);
-    // A tool coming in with its UIAnimator entry 0 takes presses once it is in.
-    pf::Routine takePressesOnceIn(pf::SceneObject* tool);
 };
 
 }  // namespace ft
