@@ -21,18 +21,17 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/game_registry.h"
 #include "game/scene_catalogue.h"
 #include "invariants.h"
+#include "monkey_input.h"
+#include "platform/desktop/autoplay.h"
 #include "platform/desktop/command_line.h"
 #include "platform/engine.h"
 #include "platform/sdl/desktop_app.h"
-#include "monkey_input.h"
-#include "platform/desktop/autoplay.h"
 #include "run_plan.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -7,9 +7,9 @@
 // records what it did as a replay file.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <random>
-#include <vector>
 
 #include "platform/desktop/input_source.h"
 #include "platform/desktop/pointer_timeline.h"
