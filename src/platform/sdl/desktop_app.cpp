@@ -216,6 +216,7 @@ bool DesktopApp::Impl::openScreenAndSound() {
         return false;
     }
     renderer = std::make_unique<SceneRenderer>(target->renderer(), log);
+    renderer->drawDirectlyInto(target->pixelsInMemory());
     if (!opt.headless) {
         sdlMixer = SdlMixer::open(log, &error);
         if (sdlMixer) mixer = sdlMixer.get();

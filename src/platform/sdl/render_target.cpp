@@ -47,6 +47,8 @@ OffscreenTarget::~OffscreenTarget() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
+void OffscreenTarget::present() { SDL_RenderFlush(renderer_); }
+
 std::unique_ptr<WindowTarget> WindowTarget::create(const std::string& title, int width, int height, std::string* error) {
     auto target = std::unique_ptr<WindowTarget>(new WindowTarget);
     target->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

@@ -20,6 +20,8 @@ public:
     virtual void present() = 0;
     // Whether present() waits for the display (else the run paces itself).
     virtual bool vsync() const { return false; }
+    // The picture in memory the renderer draws into, when it is one (else nullptr).
+    virtual SDL_Surface* pixelsInMemory() const { return nullptr; }
     // The picture drawn so far, as a PNG; call before present().
     bool savePng(const std::string& path, std::string* error) const;
 
@@ -32,8 +34,10 @@ public:
     // nullptr (and `error`) when it cannot be made.
     static std::unique_ptr<OffscreenTarget> create(int width, int height, std::string* error);
     ~OffscreenTarget() override;
-    void present() override {}
+    // Runs every drawing command still queued, so the picture is complete.
+    void present() override;
     SDL_Surface* surface() const { return surface_; }
+    SDL_Surface* pixelsInMemory() const override { return surface_; }
 
 private:
     SDL_Surface* surface_ = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/overlay.h"
+#include "platform/sdl/pixel_fill.h"
 
 namespace pf {
 namespace {
@@ -52,39 +53,51 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Log& log, std::string fontD
 
 SceneRenderer::~SceneRenderer() = default;
 
+void SceneRenderer::setPaths(Paths paths) {
+    paths_ = paths;
+    textures_.setPlainColours(paths == Paths::Fast);
+}
+
 void SceneRenderer::render(const Engine& engine, PixelRect area) {
     SDL_Rect whole{0, 0, 0, 0};
     SDL_GetRendererOutputSize(renderer_, &whole.w, &whole.h);
     const Camera* camera = engine.mainCamera();
     const Color background = camera ? camera->background : Color{0, 0, 0, 1};
     const bool bars = area.x != 0 || area.y != 0 || area.w != whole.w || area.h != whole.h;
-    SDL_RenderSetViewport(renderer_, nullptr);
-    const SDL_Color bg = toSdl(bars ? Color{0, 0, 0, 1} : background);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect viewport{area.x, area.y, area.w, area.h};
-    SDL_RenderSetViewport(renderer_, &viewport);
-    if (bars) {
-        const SDL_Color c = toSdl(background);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-        SDL_RenderFillRect(renderer_, nullptr);
-    }
 
     View view;
     view.width = engine.screenSize().x;
     view.height = engine.screenSize().y;
     view.time = engine.time();
+    std::vector<DrawItem> items;
     if (camera) {
         view.pixelsPerUnit = camera->pixelsPerUnit();
         const Vec3 eye = camera->object().worldPosition();
         view.cameraX = eye.x;
         view.cameraY = eye.y;
-        for (const DrawItem& item : buildDrawList(engine)) {
-            switch (item.kind) {
-                case DrawItem::Kind::Picture: drawPicture(item, view); break;
-                case DrawItem::Kind::Tint: drawTint(item, view); break;
-                case DrawItem::Kind::Text: drawText(item, view); break;
-            }
+        items = buildDrawList(engine);
+    }
+    // An opaque background over the whole screen leaves nothing of the clear to see.
+    const bool covered = !items.empty() && coversTheScreen(items.front(), view);
+
+    SDL_RenderSetViewport(renderer_, nullptr);
+    if (bars || !covered) {
+        const SDL_Color bg = toSdl(bars ? Color{0, 0, 0, 1} : background);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(renderer_);
+    }
+    const SDL_Rect viewport{area.x, area.y, area.w, area.h};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    if (bars && !covered) {
+        const SDL_Color c = toSdl(background);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+    }
+    for (const DrawItem& item : items) {
+        switch (item.kind) {
+            case DrawItem::Kind::Picture: drawPicture(item, view); break;
+            case DrawItem::Kind::Tint: drawTint(item, view); break;
+            case DrawItem::Kind::Text: drawText(item, view); break;
         }
     }
     for (const Overlay* overlay : engine.overlays()) {
@@ -96,6 +109,20 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
     flush();
     textures_.endFrame();
     texts_.endFrame();
+}
+
+bool SceneRenderer::coversTheScreen(const DrawItem& item, const View& view) {
+    if (paths_ != Paths::Fast || item.kind != DrawItem::Kind::Picture || !item.sprite || !(item.color == Color::white())) return false;
+    if (item.fill != FillMethod::None && item.fillAmount < 1) return false;
+    const Quad quad = quadOf(item, view);
+    if (!quad.axisAligned()) return false;
+    const TextureCache::Texture* t = textures_.get(*item.sprite, std::abs(quad.ux), std::abs(quad.vy), {quad.mirroredX(), quad.mirroredY()});
+    if (!t || !t->opaque) return false;
+    // The copy is centred on the quad at the raster's size (see drawPolygon).
+    const float cx = quad.ox + (quad.ux + quad.vx) / 2, cy = quad.oy + (quad.uy + quad.vy) / 2;
+    const float halfW = static_cast<float>(t->texture ? t->width : std::abs(quad.ux)) / 2;
+    const float halfH = static_cast<float>(t->texture ? t->height : std::abs(quad.vy)) / 2;
+    return cx - halfW <= 0.5f && cy - halfH <= 0.5f && cx + halfW >= view.width - 0.5f && cy + halfH >= view.height - 0.5f;
 }
 
 SceneRenderer::Quad SceneRenderer::quadOf(const DrawItem& item, const View& view) const {
@@ -119,17 +146,34 @@ void SceneRenderer::drawPicture(const DrawItem& item, const View& view) {
     if (!item.sprite || item.color.a <= 0) return;
     const float w = item.size.x * view.pixelsPerUnit, h = item.size.y * view.pixelsPerUnit;
     if (std::abs(w) < 0.5f || std::abs(h) < 0.5f) return;
-    const TextureCache::Texture* t = textures_.get(*item.sprite, w, h);
-    if (!t) return;
     const Quad quad = quadOf(item, view);
+    // Upright pictures come mirrored from the cache, so that they are plain copies.
+    const bool mirror = paths_ == Paths::Fast && quad.axisAligned();
+    const TextureCache::Texture* t =
+        textures_.get(*item.sprite, w, h, {mirror && quad.mirroredX(), mirror && quad.mirroredY(), paths_ == Paths::Fast ? item.color : Color::white()});
+    if (!t) return;
     const Polygon shape = fillPolygon(item.fill, item.fillAmount, item.fillOrigin);
     if (shape.empty()) return;
-    // An opaque picture drawn untinted needs no blending (backgrounds: most of the screen).
-    const bool plain = t->opaque && item.color == Color::white();
-    drawPolygon(quad, shape, t->texture, item.color, plain ? Blend::Opaque : Blend::Normal);
+    if (t->plainColour) {
+        const Color c = *t->plainColour;
+        const Color tinted{c.r * item.color.r, c.g * item.color.g, c.b * item.color.b, c.a * item.color.a};
+        drawPolygon(quad, shape, nullptr, tinted);
+        if (item.shine) {
+            const Polygon band = shineBand(view.time);
+            if (!band.empty()) drawPolygon(quad, band, nullptr, Color{c.r, c.g, c.b, kShineStrength * tinted.a}, Blend::Additive);
+        }
+        return;
+    }
+    // What the raster's own tint leaves to the copy; an opaque picture left nothing
+    // needs no blending (backgrounds: most of the screen).
+    auto rest = [](float wanted, float baked) { return baked > 0 ? std::min(1.0f, wanted / baked) : wanted; };
+    const Color left{rest(item.color.r, t->tint.r), rest(item.color.g, t->tint.g), rest(item.color.b, t->tint.b), item.color.a};
+    const bool plain = t->opaque && toSdl(left).r == 255 && toSdl(left).g == 255 && toSdl(left).b == 255 && toSdl(left).a == 255;
+    drawPolygon(quad, shape, t->texture, left, plain ? Blend::Opaque : Blend::Normal, t->mirroredX, t->mirroredY);
     if (item.shine) {
         const Polygon band = shineBand(view.time);
-        if (!band.empty()) drawPolygon(quad, band, t->texture, Color::white(kShineStrength * item.color.a), Blend::Additive);
+        if (!band.empty())
+            drawPolygon(quad, band, t->texture, Color::white(kShineStrength * item.color.a), Blend::Additive, t->mirroredX, t->mirroredY);
     }
 }
 
@@ -149,7 +193,7 @@ void SceneRenderer::drawText(const DrawItem& item, const View& view) {
 
 void SceneRenderer::drawText(const std::string& text, bool bold, float pixelSize, Text::Align align, float boxWidth,
                              float boxHeight, float centreX, float centreY, float rotation, Color color) {
-    const TextCache::Block* block = texts_.get(text, bold, pixelSize, boxWidth, align);
+    const TextCache::Block* block = texts_.get(text, bold, pixelSize, boxWidth, align, color);
     if (!block) return;
     const float bw = static_cast<float>(block->width) * block->scale, bh = static_cast<float>(block->height) * block->scale;
     // Where the block sits in the box, from the box's centre, x right and y up.
@@ -168,7 +212,7 @@ void SceneRenderer::drawText(const std::string& text, bool bold, float pixelSize
     // The block's bottom-left corner, turned with the box around its centre.
     q.ox = centreX + cs * left - sn * bottom;
     q.oy = centreY - (sn * left + cs * bottom);
-    drawPolygon(q, kWholeQuad, block->texture, color);
+    drawPolygon(q, kWholeQuad, block->texture, Color::white(color.a));
 }
 
 void SceneRenderer::drawOverlayBox(const OverlayBox& box, const View& view) {
@@ -176,57 +220,82 @@ void SceneRenderer::drawOverlayBox(const OverlayBox& box, const View& view) {
     const float w = box.rect.width() * view.width, h = box.rect.height() * view.height;
     if (box.fill.a > 0) {
         flush();
-        const SDL_Color c = toSdl(box.fill);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        const SDL_FRect r{x, y, w, h};
-        SDL_RenderFillRectF(renderer_, &r);
+        const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
+        const SDL_Rect r{left, top, static_cast<int>(std::lround(x + w)) - left, static_cast<int>(std::lround(y + h)) - top};
+        fillRect(r, toSdl(box.fill), Blend::Normal);
     }
     if (!box.text.empty())
         drawText(box.text, true, box.textHeight * view.height, Text::Align::Center, w * 0.92f, h, x + w / 2, y + h / 2, 0,
                  box.textColor);
 }
 
-void SceneRenderer::drawPolygon(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, Color color, Blend blend) {
+void SceneRenderer::drawPolygon(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, Color color, Blend blend,
+                                bool mirroredX, bool mirroredY) {
     const SDL_Color c = toSdl(color);
     float u0, v0, u1, v1;
-    // Upright rectangles go out as plain copies: the software renderer copies a
-    // picture drawn at its raster size without any scaling.
-    if (quad.axisAligned() && rectangleBounds(polygon, u0, v0, u1, v1)) {
-        flush();
+    // Upright rectangles of rasters mirrored as drawn go out as copies or fills.
+    if (paths_ == Paths::Fast && quad.axisAligned() && quad.mirroredX() == mirroredX && quad.mirroredY() == mirroredY &&
+        rectangleBounds(polygon, u0, v0, u1, v1)) {
         float xa, ya, xb, yb;
         quad.at({u0, v0}, xa, ya);
         quad.at({u1, v1}, xb, yb);
-        // Whole pixels, and the raster's own size when it is within a pixel of it,
-        // so that the software renderer copies instead of scaling.
-        SDL_Rect dst{static_cast<int>(std::lround(std::min(xa, xb))), static_cast<int>(std::lround(std::min(ya, yb))),
-                     static_cast<int>(std::lround(std::abs(xb - xa))), static_cast<int>(std::lround(std::abs(yb - ya)))};
+        const SDL_Rect dst{static_cast<int>(std::lround(std::min(xa, xb))), static_cast<int>(std::lround(std::min(ya, yb))),
+                           static_cast<int>(std::lround(std::abs(xb - xa))), static_cast<int>(std::lround(std::abs(yb - ya)))};
+        if (dst.w <= 0 || dst.h <= 0) return;
+        flush();
         if (!texture) {
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRect(renderer_, &dst);
+            fillRect(dst, c, blend);
             return;
         }
-        int tw = 0, th = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround((1 - v1) * th)),
-                           static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
-        if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
-        if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
-            dst.w = src.w;
-            dst.h = src.h;
-        }
-        int flip = SDL_FLIP_NONE;
-        if (quad.ux < 0) flip |= SDL_FLIP_HORIZONTAL;
-        if (quad.vy > 0) flip |= SDL_FLIP_VERTICAL;
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_SetTextureBlendMode(texture, blendMode(blend));
-        if (flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, texture, &src, &dst);
-        else SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        if (blend != Blend::Normal) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        // The raster's own pixels run the other way where it is mirrored.
+        if (mirroredX) std::swap(u0 = 1 - u0, u1 = 1 - u1);
+        if (mirroredY) std::swap(v0 = 1 - v0, v1 = 1 - v1);
+        copyRect(dst, texture, u0, v0, u1, v1, c, blend);
         return;
     }
+    addTriangles(quad, polygon, texture, c, blend);
+}
+
+void SceneRenderer::copyRect(SDL_Rect dst, SDL_Texture* texture, float u0, float v0, float u1, float v1, const SDL_Color& c,
+                             Blend blend) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround((1 - v1) * th)),
+                       static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
+    if (src.w <= 0 || src.h <= 0) return;
+    // Within the cache's exact range of the raster's size, the raster's own size,
+    // centred where the picture is: a copy without any scaling.
+    auto exact = [](int drawn, int raster) {
+        return std::abs(drawn - raster) <= std::max(1.0f, static_cast<float>(raster) * (TextureCache::kExactRange - 1));
+    };
+    if (exact(dst.w, src.w) && exact(dst.h, src.h)) {
+        dst.x += (dst.w - src.w) / 2;
+        dst.y += (dst.h - src.h) / 2;
+        dst.w = src.w;
+        dst.h = src.h;
+    }
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, blendMode(blend));
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+    if (blend != Blend::Normal) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+void SceneRenderer::fillRect(const SDL_Rect& dst, const SDL_Color& c, Blend blend) {
+    if (blend == Blend::Normal && c.a == 255) blend = Blend::Opaque;
+    if (blend == Blend::Normal && pixels_) {
+        SDL_RenderFlush(renderer_);  // what is queued lies below
+        SDL_Rect viewport;
+        SDL_RenderGetViewport(renderer_, &viewport);
+        const SDL_Rect onTarget{dst.x + viewport.x, dst.y + viewport.y, dst.w, dst.h};
+        if (blendRectInto(pixels_, onTarget, viewport, c)) return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, blendMode(blend));
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &dst);
+}
+
+void SceneRenderer::addTriangles(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, const SDL_Color& c, Blend blend) {
     if (polygon.size() < 3) return;
     if (texture != batchTexture_ || blend != batchBlend_ || !texture) flush();
     batchTexture_ = texture;
@@ -255,7 +324,7 @@ void SceneRenderer::flush() {
         SDL_SetTextureAlphaMod(batchTexture_, 255);
         SDL_SetTextureBlendMode(batchTexture_, blendMode(batchBlend_));
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer_, blendMode(batchBlend_ == Blend::Opaque ? Blend::Normal : batchBlend_));
     }
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));

@@ -2,6 +2,14 @@
 // the engine's draw list back to front (world units to pixels through the camera),
 // then the platform overlays above everything. Only the play area is drawn in; the
 // rest of the target stays black.
+//
+// The fast paths, which are what keeps the software renderer near the cost of one
+// full-screen copy: upright pictures, fills and mirrored pictures are plain copies
+// of rasters made at their drawn size and mirroring; plain-colour pictures are
+// filled rectangles (translucent ones blended straight into the picture in memory
+// when there is one); no clear under an opaque background that covers the screen.
+// Only rotated pictures go through the general path, textured triangles. Drawn all
+// through the general path, every scene looks the same (a test compares the two).
 #pragma once
 
 #include <string>
@@ -13,7 +21,10 @@
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/texture_cache.h"
 
+struct SDL_Color;
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -37,6 +48,12 @@ public:
 
     TextureCache& textures() { return textures_; }
 
+    enum class Paths { Fast, General };
+    void setPaths(Paths paths);
+    // The renderer's own target in memory (a software renderer's surface): fills it
+    // cannot do fast are done there directly.
+    void drawDirectlyInto(SDL_Surface* pixels) { pixels_ = pixels; }
+
     // Normal: alpha blending; Additive: the shine; Opaque: a plain copy.
     enum class Blend { Normal, Additive, Opaque };
 
@@ -51,6 +68,8 @@ private:
             y = oy + p.u * uy + p.v * vy;
         }
         bool axisAligned() const;
+        bool mirroredX() const { return ux < 0; }
+        bool mirroredY() const { return vy > 0; }  // v runs up the picture, y down the target
     };
     struct View {
         float pixelsPerUnit = 1;
@@ -60,17 +79,25 @@ private:
     };
 
     Quad quadOf(const DrawItem& item, const View& view) const;
+    bool coversTheScreen(const DrawItem& item, const View& view);
     void drawPicture(const DrawItem& item, const View& view);
     void drawTint(const DrawItem& item, const View& view);
     void drawText(const DrawItem& item, const View& view);
     void drawOverlayBox(const OverlayBox& box, const View& view);
     void drawText(const std::string& text, bool bold, float pixelSize, Text::Align align, float boxWidth, float boxHeight,
                   float centreX, float centreY, float rotation, Color color);
-    // `polygon` of `quad`, textured (or plain when texture is null).
-    void drawPolygon(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, Color color, Blend blend = Blend::Normal);
+    // `polygon` of `quad`, textured (or plain when texture is null); `mirroredX/Y`
+    // say how the texture's raster is already mirrored.
+    void drawPolygon(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, Color color, Blend blend = Blend::Normal,
+                     bool mirroredX = false, bool mirroredY = false);
+    void copyRect(SDL_Rect dst, SDL_Texture* texture, float u0, float v0, float u1, float v1, const SDL_Color& c, Blend blend);
+    void fillRect(const SDL_Rect& dst, const SDL_Color& c, Blend blend);
+    void addTriangles(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, const SDL_Color& c, Blend blend);
     void flush();
 
     SDL_Renderer* renderer_;
+    SDL_Surface* pixels_ = nullptr;
+    Paths paths_ = Paths::Fast;
     TextureCache textures_;
     TextCache texts_;
     // Consecutive textured triangles with the same texture go out in one call.

@@ -14,11 +14,11 @@ namespace {
 constexpr unsigned long kKeepFrames = 600;
 constexpr int kMaxFontPixels = 512;
 
-int rasterFontSize(float pixels) {
-    const float p = std::clamp(pixels, 4.0f, static_cast<float>(kMaxFontPixels));
-    const int step = static_cast<int>(std::ceil(std::log(p) / std::log(TextCache::kSizeStep) - 1e-4f));
-    return std::min(kMaxFontPixels, static_cast<int>(std::ceil(std::pow(TextCache::kSizeStep, static_cast<float>(step)))));
-}
+// The whole pixel size nearest the drawn one: the block is then copied at its own
+// size (scaling while blending is slow in the software renderer).
+int rasterFontSize(float pixels) { return static_cast<int>(std::lround(std::clamp(pixels, 4.0f, static_cast<float>(kMaxFontPixels)))); }
+
+Uint8 byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
 int wrappedAlign(Text::Align align) {
     switch (align) {
@@ -54,12 +54,14 @@ TTF_Font* TextCache::font(bool bold, int size) {
     return f;
 }
 
-const TextCache::Block* TextCache::get(const std::string& text, bool bold, float pixelSize, float wrapWidth, Text::Align align) {
+const TextCache::Block* TextCache::get(const std::string& text, bool bold, float pixelSize, float wrapWidth, Text::Align align,
+                                       Color colour) {
     if (text.empty() || pixelSize < 1) return nullptr;
     const int size = rasterFontSize(pixelSize);
     const float scale = pixelSize / static_cast<float>(size);
     const int wrap = wrapWidth > 0 ? std::max(1, static_cast<int>(std::floor(wrapWidth / scale))) : 0;
-    const Key key{text, bold, size, wrap, align};
+    const SDL_Color rgb{byte(colour.r), byte(colour.g), byte(colour.b), 255};
+    const Key key{text, bold, size, wrap, align, static_cast<std::uint32_t>(rgb.r << 16 | rgb.g << 8 | rgb.b)};
     if (auto it = blocks_.find(key); it != blocks_.end()) {
         it->second.lastUsed = frame_;
         it->second.scale = scale;
@@ -68,7 +70,7 @@ const TextCache::Block* TextCache::get(const std::string& text, bool bold, float
     TTF_Font* f = font(bold, size);
     if (!f) return nullptr;
     TTF_SetFontWrappedAlign(f, wrappedAlign(align));
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), rgb, static_cast<Uint32>(wrap));
     if (!surface) return nullptr;  // e.g. only white space
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const int w = surface->w, h = surface->h;

@@ -1,9 +1,11 @@
-// Text labels as textures, drawn in white and tinted when drawn. Fonts are opened
-// per pixel size, sizes rounded up to small steps so that a pulsing label does not
-// re-render every frame; each block of text is word-wrapped at the width it is
-// drawn in and cached until it has not been drawn for a while.
+// Text labels as textures, rendered in their colour (a tint while copying would take
+// the software renderer off its fast copy), faded by alpha when drawn. Fonts are opened
+// per whole pixel size, so a label is copied at its own size; each block of text is
+// word-wrapped at the width it is drawn in and cached until it has not been drawn
+// for a while.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -21,8 +23,6 @@ class Log;
 
 class TextCache {
 public:
-    static constexpr float kSizeStep = 1.1f;
-
     struct Block {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;  // raster pixels
@@ -38,12 +38,13 @@ public:
 
     // `pixelSize` is the font's em size on screen; lines wrap at `wrapWidth` pixels
     // (0: only at line breaks). nullptr when nothing can be drawn.
-    const Block* get(const std::string& text, bool bold, float pixelSize, float wrapWidth, Text::Align align);
+    // Only the red, green and blue of `colour` count.
+    const Block* get(const std::string& text, bool bold, float pixelSize, float wrapWidth, Text::Align align, Color colour);
     void endFrame();
 
 private:
     TTF_Font* font(bool bold, int size);
-    using Key = std::tuple<std::string, bool, int, int, Text::Align>;
+    using Key = std::tuple<std::string, bool, int, int, Text::Align, std::uint32_t>;
 
     SDL_Renderer* renderer_;
     Log& log_;

@@ -12,101 +12,209 @@
 namespace pf {
 namespace {
 
-constexpr unsigned long kKeepFrames = 600;  // about ten seconds at 60 fps
-
-bool fullyOpaque(SDL_Surface* surface) {
-    if (!surface->format->Amask) return true;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    bool opaque = true;
-    const int bpp = surface->format->BytesPerPixel;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < surface->w; ++x) {
-            Uint32 pixel = 0;
-            SDL_memcpy(&pixel, row + x * bpp, static_cast<size_t>(bpp));
-            if ((pixel & surface->format->Amask) != surface->format->Amask) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return opaque;
-}
+constexpr unsigned long kKeepFrames = 600;   // about ten seconds at 60 fps
+constexpr unsigned long kFreshWindow = 60;   // the "second" of kFreshRastersPerSecond
 
 bool isSvg(const std::string& file) {
     return file.size() > 4 && SDL_strcasecmp(file.c_str() + file.size() - 4, ".svg") == 0;
 }
 
+// Every pixel of a 32-bit surface, as read from memory.
+template <typename Visit>
+void forEachPixel(SDL_Surface* surface, Visit visit) {
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if (!visit(row[x])) return;
+    }
+}
+
+bool fullyOpaque(SDL_Surface* surface) {
+    const Uint32 mask = surface->format->Amask;
+    if (!mask) return true;
+    bool opaque = true;
+    forEachPixel(surface, [&](Uint32 pixel) { return opaque = (pixel & mask) == mask; });
+    return opaque;
+}
+
+std::optional<Color> plainColourOf(SDL_Surface* surface) {
+    const Uint32 first = *static_cast<const Uint32*>(surface->pixels);
+    bool plain = true;
+    forEachPixel(surface, [&](Uint32 pixel) { return plain = pixel == first; });
+    if (!plain) return std::nullopt;
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(first, surface->format, &r, &g, &b, &a);
+    return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+// Mirrors a 32-bit surface in place.
+void mirror(SDL_Surface* surface, bool x, bool y) {
+    auto* pixels = static_cast<Uint8*>(surface->pixels);
+    if (x) {
+        for (int row = 0; row < surface->h; ++row) {
+            auto* p = reinterpret_cast<Uint32*>(pixels + row * surface->pitch);
+            std::reverse(p, p + surface->w);
+        }
+    }
+    if (y) {
+        std::vector<Uint8> swap(static_cast<std::size_t>(surface->pitch));
+        for (int top = 0, bottom = surface->h - 1; top < bottom; ++top, --bottom) {
+            Uint8* a = pixels + top * surface->pitch;
+            Uint8* b = pixels + bottom * surface->pitch;
+            std::copy(a, a + surface->pitch, swap.data());
+            std::copy(b, b + surface->pitch, a);
+            std::copy(swap.begin(), swap.end(), b);
+        }
+    }
+}
+
+// Multiplies red, green and blue of a 32-bit surface by `tint`.
+void applyTint(SDL_Surface* surface, Color tint) {
+    if (tint == Color::white()) return;
+    const SDL_PixelFormat* format = surface->format;
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], format, &r, &g, &b, &a);
+            row[x] = SDL_MapRGBA(format, static_cast<Uint8>(std::lround(r * tint.r)), static_cast<Uint8>(std::lround(g * tint.g)),
+                                 static_cast<Uint8>(std::lround(b * tint.b)), a);
+        }
+    }
+}
+
+bool sameTint(Color a, Color b) {
+    auto byte = [](float v) { return std::lround(std::clamp(v, 0.0f, 1.0f) * 255); };
+    return byte(a.r) == byte(b.r) && byte(a.g) == byte(b.g) && byte(a.b) == byte(b.b);
+}
+
 }  // namespace
 
 TextureCache::~TextureCache() {
-    for (auto& [file, list] : rasters_)
-        for (auto& t : list) SDL_DestroyTexture(t.texture);
+    for (auto& [file, info] : files_)
+        for (auto& t : info.rasters) SDL_DestroyTexture(t.texture);
 }
 
 std::size_t TextureCache::rasterCount(const std::string& file) const {
-    auto it = rasters_.find(file);
-    return it == rasters_.end() ? 0 : it->second.size();
+    auto it = files_.find(file);
+    return it == files_.end() ? 0 : it->second.rasters.size();
 }
 
-const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width, float height) {
+const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width, float height, Look look) {
     const std::string& file = sprite.filePath;
     if (broken_.count(file)) return nullptr;
-    std::vector<Texture>& list = rasters_[file];
-    Texture* best = nullptr;
+    const std::string shown = "art/" + sprite.path;
+    File& info = files_[file];
+    look.tint = look.tint.withAlpha(1);
+    Texture* chosen = nullptr;
     if (!isSvg(file)) {
-        best = list.empty() ? load(file, 0, "art/" + sprite.path) : &list.front();
+        float distance = 0;
+        chosen = nearest(info, 1, look, distance);
+        if (!chosen) chosen = load(info, file, 0, look, shown);
     } else {
+        if (!info.probed && !probe(info, file, shown)) return nullptr;
+        if (info.plain.plainColour && plainColours_) return &info.plain;
         // One scale for both sides (the rasteriser keeps the aspect): wide enough
         // that the drawn height is covered too.
-        width = std::abs(width);
-        height = std::abs(height);
-        auto aspect = aspect_.find(file);
-        float needed = aspect != aspect_.end() ? std::max(width, height * aspect->second) : std::max(width, height);
-        float cap = kMaxRasterSide;
-        if (aspect != aspect_.end() && aspect->second < 1) cap *= aspect->second;
-        needed = std::clamp(needed, 4.0f, cap);
-        float bestDistance = std::log(kReuseRange) + 1e-4f;
-        for (Texture& t : list) {
-            const float distance = std::abs(std::log(static_cast<float>(t.width) / needed));
-            if (distance <= bestDistance) {
-                bestDistance = distance;
-                best = &t;
-            }
+        const float cap = kMaxRasterSide * std::min(1.0f, info.aspect);
+        const float needed = std::clamp(std::max(std::abs(width), std::abs(height) * info.aspect), 4.0f, cap);
+        chosen = choose(info, needed, look);
+        if (!chosen) {
+            chosen = load(info, file, static_cast<int>(std::lround(needed)), look, shown);
+            if (chosen) info.madeAt.push_back(frame_);
         }
-        if (!best) best = load(file, static_cast<int>(std::lround(needed)), "art/" + sprite.path);
     }
-    if (best) best->lastUsed = frame_;
+    if (chosen) chosen->lastUsed = frame_;
+    return chosen;
+}
+
+// A small raster tells the picture's aspect and whether it is one plain colour.
+bool TextureCache::probe(File& info, const std::string& file, const std::string& shown) {
+    SDL_Surface* surface = read(file, kProbeWidth);
+    if (!surface) {
+        failed(file, shown, IMG_GetError());
+        return false;
+    }
+    info.probed = true;
+    info.aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
+    if (const auto colour = plainColourOf(surface)) {
+        info.plain.plainColour = colour;
+        info.plain.opaque = colour->a >= 1;
+    }
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+// The raster nearest in size to `needed` of those mirrored and tinted as `look` asks.
+TextureCache::Texture* TextureCache::nearest(File& info, float needed, const Look& look, float& distance) {
+    Texture* best = nullptr;
+    for (Texture& t : info.rasters) {
+        if (t.mirroredX != look.mirrorX || t.mirroredY != look.mirrorY || !sameTint(t.tint, look.tint)) continue;
+        const float d = std::abs(std::log(static_cast<float>(t.width) / needed));
+        if (!best || d < distance) best = &t, distance = d;
+    }
     return best;
 }
 
-TextureCache::Texture* TextureCache::load(const std::string& file, int rasterWidth, const std::string& shown) {
+// An existing raster that serves `needed`, or nullptr when a fresh one should be made.
+// While fresh rasters are being made too often, an untinted one near enough in size
+// serves, scaled and tinted while copying.
+TextureCache::Texture* TextureCache::choose(File& info, float needed, const Look& look) {
+    float distance = 0;
+    Texture* best = nearest(info, needed, look, distance);
+    if (best && distance <= std::log(kExactRange) + 1e-4f) return best;
+    if (mayRasteriseAgain(info)) return nullptr;
+    if (best && distance <= std::log(kReuseRange) + 1e-4f) return best;
+    Look untinted = look;
+    untinted.tint = Color::white();
+    best = nearest(info, needed, untinted, distance);
+    return best && distance <= std::log(kReuseRange) + 1e-4f ? best : nullptr;
+}
+
+bool TextureCache::mayRasteriseAgain(File& info) const {
+    std::erase_if(info.madeAt, [this](unsigned long made) { return frame_ - made >= kFreshWindow; });
+    return static_cast<int>(info.madeAt.size()) < kFreshRastersPerSecond;
+}
+
+SDL_Surface* TextureCache::read(const std::string& file, int rasterWidth) {
     SDL_Surface* surface = nullptr;
     if (rasterWidth > 0) {
-        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-        if (rw) {
+        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
             surface = IMG_LoadSizedSVG_RW(rw, rasterWidth, 0);
             SDL_RWclose(rw);
         }
     } else {
         surface = IMG_Load(file.c_str());
     }
-    if (!surface || surface->w <= 0 || surface->h <= 0) {
-        if (surface) SDL_FreeSurface(surface);
+    if (surface && (surface->w <= 0 || surface->h <= 0)) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    if (!surface) return nullptr;
+    // In the renderer's own pixel format, drawing never converts pixels (which is
+    // most of the software renderer's work otherwise); 32 bits, so it can be mirrored.
+    SDL_RendererInfo rendererInfo;
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_GetRendererInfo(renderer_, &rendererInfo) == 0 && rendererInfo.num_texture_formats > 0 &&
+        SDL_BYTESPERPIXEL(rendererInfo.texture_formats[0]) == 4)
+        format = rendererInfo.texture_formats[0];
+    if (surface->format->format != format) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+    return surface;
+}
+
+TextureCache::Texture* TextureCache::load(File& info, const std::string& file, int rasterWidth, const Look& look,
+                                          const std::string& shown) {
+    SDL_Surface* surface = read(file, rasterWidth);
+    if (!surface) {
         failed(file, shown, IMG_GetError());
         return nullptr;
     }
-    if (rasterWidth > 0) aspect_[file] = static_cast<float>(surface->w) / static_cast<float>(surface->h);
-    // In the renderer's own pixel format, drawing never converts pixels (which is
-    // most of the software renderer's work otherwise).
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0 && surface->format->format != info.texture_formats[0]) {
-        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, info.texture_formats[0], 0)) {
-            SDL_FreeSurface(surface);
-            surface = converted;
-        }
-    }
+    mirror(surface, look.mirrorX, look.mirrorY);
+    applyTint(surface, look.tint);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const int w = surface->w, h = surface->h;
     const bool opaque = fullyOpaque(surface);
@@ -116,9 +224,8 @@ TextureCache::Texture* TextureCache::load(const std::string& file, int rasterWid
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    std::vector<Texture>& list = rasters_[file];
-    list.push_back(Texture{texture, w, h, opaque, frame_});
-    return &list.back();
+    info.rasters.push_back(Texture{texture, w, h, look.mirrorX, look.mirrorY, look.tint, opaque, std::nullopt, frame_});
+    return &info.rasters.back();
 }
 
 void TextureCache::failed(const std::string& file, const std::string& shown, const std::string& why) {
@@ -129,8 +236,8 @@ void TextureCache::failed(const std::string& file, const std::string& shown, con
 void TextureCache::endFrame() {
     ++frame_;
     if (frame_ % kKeepFrames != 0) return;
-    for (auto& [file, list] : rasters_) {
-        std::erase_if(list, [this](const Texture& t) {
+    for (auto& [file, info] : files_) {
+        std::erase_if(info.rasters, [this](const Texture& t) {
             if (frame_ - t.lastUsed <= kKeepFrames) return false;
             SDL_DestroyTexture(t.texture);
             return true;

@@ -1,17 +1,29 @@
-// Pictures as textures. SVG art is rasterised at the size it is drawn, and again
-// at the new size once it is drawn more than 25% larger or smaller than an existing
-// raster: a pulsing picture keeps its raster, a picture drawn much larger gets a
-// new, sharp one, and a picture drawn at its raster size is copied without scaling
-// (which is what keeps the software renderer fast). PNG art is loaded once.
+// Pictures as textures, made so that drawing them is a plain copy wherever it can be
+// (scaling or flipping while blending is most of the software renderer's work):
+//  - SVG art is rasterised at the size it is drawn, mirrored as it is drawn; a raster
+//    serves sizes within kExactRange of its own and is then copied at its own size.
+//    A picture whose size keeps changing (a pop-in, a growing bar) gets at most
+//    kFreshRastersPerSecond new rasters a second and is otherwise scaled from the
+//    nearest raster within kReuseRange;
+//  - a picture of one plain colour (a backdrop, a panel of white) is never rasterised
+//    beyond a small probe: it is drawn as a filled rectangle of that colour;
+//  - a tinted picture gets a raster in its tint (a tint while copying would take the
+//    software renderer off its fast copy); one whose tint keeps changing is tinted
+//    from its untinted raster while copying;
+//  - PNG art is loaded once, and mirrored or tinted copies of it made as drawn.
 // Rasters not drawn for a while are dropped.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/math.h"
+
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace pf {
@@ -19,16 +31,28 @@ namespace pf {
 class Log;
 struct Sprite;
 
+// How a picture is drawn, as far as its raster can hold it.
+struct RasterLook {
+    bool mirrorX = false, mirrorY = false;
+    Color tint;  // only red, green and blue count
+};
+
 class TextureCache {
 public:
-    // A raster serves drawn sizes from raster / kReuseRange to raster * kReuseRange.
+    using Look = RasterLook;
+    static constexpr float kExactRange = 1.015f;
     static constexpr float kReuseRange = 1.25f;
+    static constexpr int kFreshRastersPerSecond = 6;
     static constexpr int kMaxRasterSide = 4096;
+    static constexpr int kProbeWidth = 64;  // the raster that tells a plain colour
 
     struct Texture {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // null for a plain-colour picture
         int width = 0, height = 0;
+        bool mirroredX = false, mirroredY = false;  // the raster is drawn mirrored
+        Color tint;                                  // red, green and blue the raster is tinted by
         bool opaque = false;  // no transparent pixel: drawn untinted, it is a plain copy
+        std::optional<Color> plainColour;  // the picture is this one colour
         unsigned long lastUsed = 0;
     };
 
@@ -37,24 +61,40 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The texture to draw `sprite` at `width` x `height` pixels; nullptr when the art
-    // cannot be read (logged once per file).
-    const Texture* get(const Sprite& sprite, float width, float height);
+    // The texture to draw `sprite` at `width` x `height` pixels as `look` asks (what
+    // it does not have of the tint is left to the copy); nullptr when the art cannot
+    // be read (logged once per file).
+    const Texture* get(const Sprite& sprite, float width, float height, Look look = {});
+    // Off, plain-colour pictures are rasterised like any other (the general drawing
+    // path, which the fast ones are compared with).
+    void setPlainColours(bool on) { plainColours_ = on; }
     // Drops what was not drawn in the last frames; call once per rendered frame.
     void endFrame();
     // Rasters held for one file (tests and diagnostics).
     std::size_t rasterCount(const std::string& file) const;
 
 private:
-    Texture* load(const std::string& file, int rasterWidth, const std::string& shown);
+    struct File {
+        bool probed = false;
+        float aspect = 1;  // width / height
+        Texture plain;  // what a plain-colour picture is drawn as
+        std::vector<Texture> rasters;
+        std::vector<unsigned long> madeAt;  // frames of the last fresh rasters
+    };
+    bool probe(File& info, const std::string& file, const std::string& shown);
+    Texture* choose(File& info, float needed, const Look& look);
+    Texture* nearest(File& info, float needed, const Look& look, float& distance);
+    bool mayRasteriseAgain(File& info) const;
+    Texture* load(File& info, const std::string& file, int rasterWidth, const Look& look, const std::string& shown);
+    SDL_Surface* read(const std::string& file, int rasterWidth);
     void failed(const std::string& file, const std::string& shown, const std::string& why);
 
     SDL_Renderer* renderer_;
     Log& log_;
-    std::map<std::string, std::vector<Texture>> rasters_;  // by file
-    std::map<std::string, float> aspect_;  // SVG width / height, learnt from the first raster
+    std::map<std::string, File> files_;
     std::set<std::string> broken_;
     unsigned long frame_ = 0;
+    bool plainColours_ = true;
 };
 
 }  // namespace pf

@@ -37,6 +37,7 @@ public:
         std::string error;
         target_ = OffscreenTarget::create(width, height, &error);
         if (target_) renderer_ = std::make_unique<SceneRenderer>(target_->renderer(), log_);
+        if (renderer_) renderer_->drawDirectlyInto(target_->surface());
     }
     bool ok() const { return session_.ok() && renderer_ != nullptr; }
 
