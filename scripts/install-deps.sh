@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and test (as root).
+# Installs the Debian packages the game needs to build, run and test (as root);
+# clang and its runtime (libFuzzer) build the fuzz targets of fuzz/.
 set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
+    clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

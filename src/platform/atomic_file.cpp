@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -57,16 +58,40 @@ std::string folderOf(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
+int callSync(const std::function<int(int)>& sync, int fd) { return sync ? sync(fd) : ::fsync(fd); }
+
 // Makes a rename or a new name in `folder` survive a power cut.
-bool syncFolder(const std::string& folder) {
+bool syncFolder(const std::string& folder, const std::function<int(int)>& sync = {}) {
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return dir.valid() && ::fsync(dir.get()) == 0;
+    return dir.valid() && callSync(sync, dir.get()) == 0;
+}
+
+constexpr std::string_view kTempSuffix = ".tmp-";
+constexpr std::size_t kTempRandomChars = 6;  // what mkstemp puts in place of "XXXXXX"
+
+bool isTempNameOf(const std::string& name, const std::string& fileName) {
+    if (name.size() != fileName.size() + kTempSuffix.size() + kTempRandomChars) return false;
+    if (name.compare(0, fileName.size(), fileName) != 0) return false;
+    if (name.compare(fileName.size(), kTempSuffix.size(), kTempSuffix) != 0) return false;
+    return std::all_of(name.end() - kTempRandomChars, name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
 }  // namespace
 
-bool writeFileAtomically(const std::string& path, std::string_view contents, std::string* error) {
-    std::string tempPath = path + ".tmp-XXXXXX";
+int removeLeftoverTemporaries(const std::string& path) {
+    const std::string fileName = std::filesystem::path(path).filename().string();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folderOf(path), ec);
+    int removed = 0;
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (isTempNameOf(name, fileName) && it->is_regular_file(ec) && std::filesystem::remove(it->path(), ec)) ++removed;
+    }
+    return removed;
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view contents, std::string* error, const SyncCalls& sync) {
+    std::string tempPath = path + std::string(kTempSuffix) + std::string(kTempRandomChars, 'X');
     std::vector<char> name(tempPath.begin(), tempPath.end());
     name.push_back('\0');
     Fd file(::mkstemp(name.data()));
@@ -79,7 +104,7 @@ bool writeFileAtomically(const std::string& path, std::string_view contents, std
 
     bool ok = writeAll(file.get(), contents);
     if (!ok) setError(error, describeErrno("cannot write", tempPath));
-    if (ok && ::fsync(file.get()) != 0) {
+    if (ok && callSync(sync.file, file.get()) != 0) {
         ok = false;
         setError(error, describeErrno("cannot sync", tempPath));
     }
@@ -95,7 +120,7 @@ bool writeFileAtomically(const std::string& path, std::string_view contents, std
         ::unlink(tempPath.c_str());
         return false;
     }
-    if (!syncFolder(folderOf(path))) {
+    if (!syncFolder(folderOf(path), sync.folder)) {
         // The new contents are in place; only their durability is in doubt.
         setError(error, describeErrno("cannot sync the folder of", path));
         return false;

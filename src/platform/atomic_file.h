@@ -4,15 +4,31 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace pf {
 
-// Replaces `path` with `contents`: writes a temporary file in the same folder,
-// fsyncs it, renames it over `path` and fsyncs the folder. On failure nothing
-// is left behind, `path` is untouched, and `error` (if given) says what failed.
-bool writeFileAtomically(const std::string& path, std::string_view contents, std::string* error = nullptr);
+// How a write is made to last: the new file's fsync and its folder's. Each returns 0
+// or -1 with errno set, like fsync; an empty one is the system's fsync. Tests give a
+// failing one to check that a write that could not be made to last is a failed write.
+struct SyncCalls {
+    std::function<int(int fd)> file;
+    std::function<int(int fd)> folder;
+};
+
+// Replaces `path` with `contents`: writes a temporary file in the same folder
+// ("<name>.tmp-XXXXXX"), fsyncs it, renames it over `path` and fsyncs the folder.
+// On failure no temporary file is left behind, `error` (if given) says what failed,
+// and `path` is untouched unless only the folder's sync failed.
+bool writeFileAtomically(const std::string& path, std::string_view contents, std::string* error = nullptr,
+                         const SyncCalls& sync = {});
+
+// Removes the temporary files that writes of `path` left behind when the process was
+// killed in the middle (only names of exactly that pattern, only beside `path`).
+// Returns how many were removed.
+int removeLeftoverTemporaries(const std::string& path);
 
 struct SmallFile {
     enum class Status { Ok, Missing, TooLarge, Unreadable };

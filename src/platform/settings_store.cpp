@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "platform/atomic_file.h"
 
 namespace pf {
 namespace {
@@ -148,7 +147,11 @@ std::optional<int> MemorySettings::find(std::string_view key) const {
     return it->second;
 }
 
-FileSettings::FileSettings(std::string path, Log& log) : path_(std::move(path)), log_(log) { load(); }
+FileSettings::FileSettings(std::string path, Log& log, SyncCalls sync) : path_(std::move(path)), log_(log), sync_(std::move(sync)) {
+    if (const int removed = removeLeftoverTemporaries(path_))
+        log_.info("Removed " + std::to_string(removed) + " temporary file(s) of interrupted settings writes beside '" + path_ + "'");
+    load();
+}
 
 std::optional<int> FileSettings::find(std::string_view key) const {
     auto it = values_.find(key);
@@ -199,7 +202,7 @@ void FileSettings::persist() {
     for (const auto& [key, value] : values_) doc[key] = value;
     std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     std::string error;
-    unsaved_ = !writeFileAtomically(path_, text, &error);
+    unsaved_ = !writeFileAtomically(path_, text, &error, sync_);
     if (unsaved_) log_.error("Cannot save settings: " + error);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 
 namespace pf {
@@ -48,17 +49,21 @@ private:
 // A damaged file never stops the game: what can be read is kept, the original
 // is copied aside ("<file>.corrupt", "<file>.corrupt-2", ...), one error line
 // is logged and a clean file is written at once, so the next run starts clean
-// instead of reporting (and copying) the same damage again. Write failures are
-// logged and the values stay in memory; flush() tries again.
+// instead of reporting (and copying) the same damage again. Write failures
+// (a write that could not be synced to storage included) are logged and the
+// values stay in memory; flush() tries again. Opening removes the temporary
+// files of writes that a killed process left beside the file.
 class FileSettings : public Settings {
 public:
     // Files above this size are treated as damaged (settings are a few bytes).
     static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
-    FileSettings(std::string path, Log& log);
+    FileSettings(std::string path, Log& log, SyncCalls sync = {});
 
     void setInt(std::string_view key, int value) override;
     void flush() override;
+    // False while a change is kept only in memory because its write failed.
+    bool saved() const { return !unsaved_; }
 
 protected:
     std::optional<int> find(std::string_view key) const override;
@@ -69,6 +74,7 @@ private:
 
     std::string path_;
     Log& log_;
+    SyncCalls sync_;
     SettingsTable values_;
     bool unsaved_ = false;
 };

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <limits>
 #include <filesystem>
@@ -167,6 +168,72 @@ TEST_F(SettingsFileTest, FailedWriteLogsOnceAndKeepsTheValueUntilFlushSucceeds) 
         EXPECT_EQ(errorCount(log), 2);
         EXPECT_EQ(pf::FileSettings((folder / "settings.json").string(), log).getInt("ConsentSet"), 1);
     }
+}
+
+TEST_F(SettingsFileTest, OpeningRemovesOnlyItsOwnLeftoverTemporaryFiles) {
+    writeFile(path, R"({"LevelLoacked1": 1})");
+    const std::vector<std::string> leftovers{"settings.json.tmp-Ab12Cd", "settings.json.tmp-zzzzzz"};
+    const std::vector<std::string> others{
+        "settings.json.corrupt", "settings.json.tmp-abc",  "settings.json.tmp-Ab12Cd.keep", "settings.json.tmp-Ab_2Cd",
+        "rate-prompt.json.tmp-Ab12Cd", "my settings.json.tmp-Ab12Cd", "notes.txt"};
+    for (const auto& name : leftovers) writeFile(dir / name, R"({"LevelLoacked1": 0, "Half": )");
+    for (const auto& name : others) writeFile(dir / name, "x");
+    fs::create_directory(dir / "settings.json.tmp-Folder");
+
+    auto settings = open();
+    EXPECT_EQ(settings->getInt("LevelLoacked1"), 1);
+    std::vector<std::string> expected = others;
+    expected.push_back("settings.json");
+    expected.push_back("settings.json.tmp-Folder");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesIn(dir), expected);
+    EXPECT_EQ(errorCount(log), 0);
+    EXPECT_TRUE(log.contains("Removed 2 temporary file(s)"));
+}
+
+// A write that could not be made to last is a failed write: the store says so, logs
+// it and keeps the value for the next flush. The sync calls are where it fails.
+TEST_F(SettingsFileTest, AFailedSyncOfTheFileOrItsFolderIsAFailedSave) {
+    struct Case {
+        const char* what;
+        bool fileSyncFails;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"file", true, "cannot sync"},
+        {"folder", false, "cannot sync the folder of"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        log.clear();
+        int syncs = 0;
+        auto failing = [&syncs](int) {
+            ++syncs;
+            errno = EIO;
+            return -1;
+        };
+        pf::SyncCalls sync;
+        if (c.fileSyncFails) sync.file = failing;
+        else sync.folder = failing;
+        pf::FileSettings settings(path.string(), log, sync);
+
+        settings.setInt("LevelLoacked2", 1);
+        EXPECT_EQ(syncs, 1);
+        EXPECT_FALSE(settings.saved());
+        EXPECT_EQ(settings.getInt("LevelLoacked2"), 1);
+        ASSERT_EQ(errorCount(log), 1);
+        EXPECT_TRUE(log.contains("Cannot save settings: " + std::string(c.logged)));
+        EXPECT_TRUE(log.contains("Input/output error"));
+        settings.flush();  // tried again, failed again
+        EXPECT_EQ(syncs, 2);
+        EXPECT_EQ(errorCount(log), 2);
+        EXPECT_EQ(filesIn(dir), c.fileSyncFails ? std::vector<std::string>{} : std::vector<std::string>{"settings.json"});
+    }
+    pf::FileSettings healthy(path.string(), log);
+    healthy.setInt("LevelLoacked2", 1);
+    EXPECT_TRUE(healthy.saved());
 }
 
 TEST_F(SettingsFileTest, PathThatIsAFolderLogsAndGoesOn) {

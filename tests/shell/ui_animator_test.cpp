@@ -104,5 +104,29 @@ TEST_F(Animator, EntriesMarkedForTheStartPlayOnEveryActivation) {
     EXPECT_FLOAT_EQ(scale(), 1);
 }
 
+TEST(ScaleObjAnimation, PulsesToOnePointOneAndBackInLegsOfFourTenthsOfASecond) {
+    SceneFixture f{[](pf::Registry& r) { ScaleObjAnimation::describe(r); }};
+    f.writeScene("Pulsing", R"({"objects": [{"name": "Piece", "components": [{"type": "ScaleObjAnimation"}]}]})");
+    ASSERT_TRUE(f.start("Pulsing"));  // its first frame: the pulse begins
+    pf::SceneObject& piece = *f.find("Piece");
+    const double began = f.engine().time();
+    // The turning points of the first two legs: the highest scale and the lowest after it.
+    float highest = 0, lowest = 2;
+    double highestAt = 0, lowestAt = 0;
+    for (int i = 0; i < 60; ++i) {  // 1 s
+        f.run().frame();
+        const float k = piece.localScale().x;
+        const double t = f.engine().time() - began;
+        if (k > highest) highest = k, highestAt = t;
+        if (t > highestAt + 0.1 && k < lowest) lowest = k, lowestAt = t;
+    }
+    const double halfAFrame = f.run().frameTime() / 2;
+    EXPECT_NEAR(highest, 1.1f, 1e-4);
+    EXPECT_NEAR(highestAt, 0.4, halfAFrame);
+    EXPECT_NEAR(lowest, 1, 1e-4);
+    EXPECT_NEAR(lowestAt, 0.8, halfAFrame);
+    EXPECT_FLOAT_EQ(piece.localScale().y, piece.localScale().x);
+}
+
 }  // namespace
 }  // namespace ft

@@ -140,7 +140,7 @@ RateConditions RateConditions::fromJson(std::string_view text, std::string& prob
     }
     std::vector<std::string> bad;
     FieldReader reader(bad);
-    reader.read(doc, "firstRunTime", conditions.firstRunTime, 1, kLatestTime);
+    reader.read(doc, "firstRunTime", conditions.firstRunTime, 0, kLatestTime);  // 0: not recorded yet
     reader.read(doc, "sessions", conditions.sessions, 0);
     reader.read(doc, "customEvents", conditions.customEvents, 0);
     reader.readTimes(doc, "showTimes", conditions.showTimes);

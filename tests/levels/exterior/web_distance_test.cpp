@@ -51,6 +51,29 @@ INSTANTIATE_TEST_SUITE_P(Exterior, RubEffort,
                          ::testing::Values(ScreenCase{1920, 1080}, ScreenCase{2048, 1536}, ScreenCase{2400, 1080}, ScreenCase{960, 540}),
                          [](const auto& c) { return std::to_string(c.param.width) + "x" + std::to_string(c.param.height); });
 
+TEST(ExteriorRubDistance, ARubOfExactlyTheRequiredTravelFinishesTheTargetOnThatFrame) {
+    ExteriorRun level;
+    ASSERT_TRUE(level.loaded);
+    level.openTask("0/1/0");
+    pf::SceneObject& scrubber = *level.level().floorCleaner;
+    pf::SceneObject& patch = *level.level().floorDirtParent->child(0);
+    auto* progress = patch.get<WebDistance>();
+    level.press(scrubber);
+    level.aimAt(scrubber, *scrubber.child(0), patch.worldPosition());
+    ASSERT_GT(progress->currentDist, 0);  // in contact
+    ASSERT_FALSE(progress->finished());
+
+    // The next frame's travel is a few pixels, and exactly what is still missing.
+    const pf::Vec2 next = level.run->pointer() + pf::Vec2{3, 4};
+    progress->requiredDist = progress->currentDist + pf::distance(progress->LastPos, pf::Vec3{next.x, next.y, 0});
+    level.run->pointerMove(next);
+    level.run->frame();
+    EXPECT_EQ(progress->currentDist, progress->requiredDist);
+    EXPECT_TRUE(progress->finished());
+    EXPECT_FALSE(patch.activeSelf());
+    EXPECT_EQ(ExteriorManager::floorDirtCounter, 1);
+}
+
 TEST(ExteriorRubDistance, ATargetThatNeedsNoTravelIsRefusedWithAClearError) {
     pf::testing::SceneFixture f(registerFrameworkComponents);
     f.writeScene("Targets", R"({"objects": [

@@ -249,6 +249,22 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"UnknownAnswer", R"({"answer": "maybe"})", false}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
+// The file is first rewritten from the defaults (no first run yet) when it is damaged:
+// what the conditions write, they read back as it was.
+TEST(RateConditions, WhatIsWrittenReadsBackAsItWasWithoutAProblem) {
+    pf::RateConditions recorded;
+    recorded.firstRunTime = 1'700'000'000;
+    recorded.sessions = 4;
+    recorded.showTimes = {1'700'000'000};
+    recorded.answer = pf::RateAnswer::Later;
+    for (const pf::RateConditions& written : {pf::RateConditions{}, recorded}) {
+        std::string problem = "unset";
+        const pf::RateConditions read = pf::RateConditions::fromJson(written.toJson(), problem);
+        EXPECT_EQ(problem, "");
+        EXPECT_EQ(read.toJson(), written.toJson());
+    }
+}
+
 TEST_F(RatePromptTest, UnsavableFileIsLoggedAndThePromptStillWorks) {
     path = dir / "missing-folder" / "rate_conditions.json";
     auto prompt = readyPrompt();

@@ -1,0 +1,152 @@
+// The kill test of the settings store: a child process changes a setting in a loop
+// (every change is a whole atomic write of the file) and is killed with SIGKILL at a
+// random moment; then the file must be whole and hold the last change the child saw
+// saved, or the one after it (saved, but killed before it could say so). Every round
+// goes on from the file the previous kill left, through a fresh store that also clears
+// the temporary files of the interrupted write.
+//
+//     foodtruck_settings_kill [--rounds N] [--seed S] [--dir FOLDER]
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/settings_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCounter = "CurrentlyLoadedScene";
+// Values every write carries along: a torn or mixed-up file loses some of them.
+const std::pair<const char*, int> kKept[] = {
+    {"ConsentSet", 1}, {"PrivacyPolicyPanelShownOnce", 1}, {"LevelLoacked0", 1}, {"LevelLoacked1", 1}, {"LevelLoacked2", 1}};
+
+class SilentLog : public pf::Log {
+public:
+    void info(std::string_view) override {}
+    void error(std::string_view line) override { std::fprintf(stderr, "child: %.*s\n", static_cast<int>(line.size()), line.data()); }
+};
+
+// The child: counts on from what the file holds and reports every saved value.
+[[noreturn]] void writeForEver(const std::string& path, int reportFd) {
+    SilentLog log;
+    pf::FileSettings settings(path, log);
+    for (const auto& [key, value] : kKept) settings.setInt(key, value);
+    for (int value = settings.getInt(kCounter);;) {
+        settings.setInt(kCounter, ++value);
+        if (!settings.saved() || ::write(reportFd, &value, sizeof value) != sizeof value) ::_exit(3);
+    }
+}
+
+struct Options {
+    int rounds = 300;
+    std::uint64_t seed = 1;
+    std::string dir;
+};
+
+std::optional<Options> parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return std::nullopt;
+        const std::string value = argv[++i];
+        if (arg == "--rounds") o.rounds = std::stoi(value);
+        else if (arg == "--seed") o.seed = std::stoull(value);
+        else if (arg == "--dir") o.dir = value;
+        else return std::nullopt;
+    }
+    return o;
+}
+
+// What is wrong with the file after a kill, or "" when it is whole and holds
+// `lastSaved` or `lastSaved + 1`.
+std::string check(const std::string& path, int lastSaved) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (text.empty()) return lastSaved == 0 ? "" : "the file is gone or empty";
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) return "the file is not a whole JSON object: " + text;
+    if (lastSaved > 0)
+        for (const auto& [key, value] : kKept)
+            if (!doc.contains(key) || doc[key] != value) return std::string("lost ") + key + ": " + text;
+    const int held = doc.contains(kCounter) && doc[kCounter].is_number_integer() ? doc[kCounter].get<int>() : 0;
+    if (held != lastSaved && held != lastSaved + 1)
+        return "holds " + std::to_string(held) + ", the last saved value was " + std::to_string(lastSaved);
+    return "";
+}
+
+int leftoverFiles(const fs::path& dir) {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) n += entry.path().filename() != "settings.json";
+    return n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = parse(argc, argv);
+    if (!options) {
+        std::fprintf(stderr, "usage: foodtruck_settings_kill [--rounds N] [--seed S] [--dir FOLDER]\n");
+        return 2;
+    }
+    const fs::path dir = options->dir.empty() ? fs::temp_directory_path() / ("foodtruck-kill-" + std::to_string(::getpid())) : fs::path(options->dir);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "settings.json").string();
+    std::mt19937_64 random(options->seed);
+    // Up to a few writes' time: kills land before the first write, inside one and between two.
+    std::uniform_int_distribution<int> killAfterMicroseconds(0, 4000);
+
+    int lastSaved = 0, kills = 0, leftovers = 0;
+    for (int round = 1; round <= options->rounds; ++round) {
+        int pipeFds[2];
+        if (::pipe(pipeFds) != 0) return 1;
+        const pid_t child = ::fork();
+        if (child < 0) return 1;
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            writeForEver(path, pipeFds[1]);
+        }
+        ::close(pipeFds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        // Every value the child reported before it died, in order.
+        for (int value = 0; ::read(pipeFds[0], &value, sizeof value) == sizeof value;) lastSaved = value;
+        ::close(pipeFds[0]);
+        if (!WIFSIGNALED(status)) {
+            std::fprintf(stderr, "round %d: the writer stopped by itself (status %d)\n", round, status);
+            return 1;
+        }
+        ++kills;
+        leftovers += leftoverFiles(dir);
+        if (const std::string problem = check(path, lastSaved); !problem.empty()) {
+            std::fprintf(stderr, "round %d (seed %llu): %s\n", round, static_cast<unsigned long long>(options->seed), problem.c_str());
+            return 1;
+        }
+        // The next round's store goes on from what the file holds, whichever of the two.
+        SilentLog log;
+        lastSaved = pf::FileSettings(path, log).getInt(kCounter);
+    }
+    SilentLog log;
+    pf::FileSettings last(path, log);
+    const int remaining = leftoverFiles(dir);
+    std::printf("settings kill test: %d kills, the file whole every time, last value %d; %d temporary files left by kills, %d after reopening\n",
+                kills, lastSaved, leftovers, remaining);
+    fs::remove_all(dir);
+    return remaining == 0 ? 0 : 1;
+}
