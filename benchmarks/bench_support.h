@@ -51,16 +51,6 @@ inline FrameStats statsOf(std::vector<double> ms) {
     return {ms[ms.size() / 2], ms.back()};
 }
 
-// The floor's figures of this run, set by the floor benchmarks, which run first.
-struct Floor {
-    double frameMs = 0;
-    double coldStartMs = 0;
-};
-inline Floor& floorOfThisRun() {
-    static Floor floor;
-    return floor;
-}
-
 // Median and worst in ms, and as multiples of the floor when it was measured.
 inline void report(benchmark::State& state, FrameStats stats, double floorMs) {
     state.counters["median_ms"] = stats.median;

@@ -94,7 +94,7 @@ void BM_SceneFrame1080p(benchmark::State& state, const std::string& scene) {
         state.SkipWithError("the scene does not start");
         return;
     }
-    std::vector<double> ms, floorMs;
+    std::vector<double> ms, updateMs, floorMs;
     for (auto _ : state) {
         pf::DesktopApp app(autoplayRun(scene), bench::game());
         if (app.start() != 0) {
@@ -111,6 +111,7 @@ void BM_SceneFrame1080p(benchmark::State& state, const std::string& scene) {
         for (int i = 0; i < kFps; ++i) {
             const auto start = Clock::now();
             if (!app.frame()) break;
+            updateMs.push_back(bench::millisecondsSince(start));
             app.renderFrame();
             run.push_back(bench::millisecondsSince(start));
         }
@@ -120,6 +121,7 @@ void BM_SceneFrame1080p(benchmark::State& state, const std::string& scene) {
         floorMs.insert(floorMs.end(), floorRun.begin(), floorRun.end());
     }
     state.counters["busy_second"] = static_cast<double>(busyFrom / kFps);
+    state.counters["update_median_ms"] = bench::statsOf(updateMs).median;
     bench::report(state, bench::statsOf(ms), bench::statsOf(floorMs).median);
 }
 

@@ -1,15 +1,15 @@
 // synth_sounds: synthesises every sound clip of the food-truck game.
 //
-//   synth_sounds OUT_DIR          write all clips as 16-bit mono 44.1 kHz WAV
-//   synth_sounds --check DIR      read the clips back and verify them
+//   synth_sounds OUT_DIR          write all clips as mono 44.1 kHz Ogg Vorbis
+//   synth_sounds --check DIR      decode the clips and verify them
 //   synth_sounds --list           print clip names
 //
 // Output is byte-for-byte reproducible: every clip has its own seeded RNG
 // (seed derived from the clip name), so changing one clip never changes the
-// others. Standard library only (C++17).
+// others. The standard library (C++17) and libvorbis.
 
 #include "dsp.hpp"
-#include "wav.hpp"
+#include "ogg.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -24,6 +24,13 @@ namespace {
 enum class Kind { OneShot, Loop };
 
 constexpr double kPeakDb = -3.0;
+// Vorbis quality (-0.1 .. 1): mono clips of synthesised sound at about 48 kbit/s.
+constexpr float kVorbisQuality = 0.1f;
+constexpr std::size_t kOneShotLeadIn = 512;  // samples, 11.6 ms
+// The encoder moves peaks a little: the level check allows that much more.
+constexpr double kPeakToleranceDb = 1.0;
+// Every clip together, so the content folder stays under 1 MB.
+constexpr std::uintmax_t kMaxTotalBytes = 550000;
 
 // ===========================================================================
 // One-shot effects
@@ -700,16 +707,19 @@ int generate(const std::string& dir) {
     int faults = 0;
     for (const Clip& c : kClips) {
         Rng rng(hashName(c.name));
-        const std::vector<std::int16_t> s = finish(c.make(rng), c.kind);
-        const std::string path = (std::filesystem::path(dir) / (std::string(c.name) + ".wav")).string();
-        if (!writeWav16(path, s, kRate)) {
+        std::vector<std::int16_t> s = finish(c.make(rng), c.kind);
+        // A lossy encoder spreads a sharp onset a little backwards: a one-shot starts
+        // after a few milliseconds of silence, so it still starts at silence.
+        if (c.kind == Kind::OneShot) s.insert(s.begin(), kOneShotLeadIn, 0);
+        const std::string path = (std::filesystem::path(dir) / (std::string(c.name) + ".ogg")).string();
+        if (!writeOggVorbis(path, s, kRate, kVorbisQuality, static_cast<int>(hashName(c.name) & 0x7fffffff))) {
             std::fprintf(stderr, "error: cannot write %s\n", path.c_str());
             ++faults;
             continue;
         }
         int peak = 0;
         for (std::int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
-        std::printf("wrote %-34s %-7s %6.3f s  peak %6.2f dBFS\n", (std::string(c.name) + ".wav").c_str(),
+        std::printf("wrote %-34s %-7s %6.3f s  peak %6.2f dBFS\n", (std::string(c.name) + ".ogg").c_str(),
                     c.kind == Kind::Loop ? "loop" : "oneshot", static_cast<double>(s.size()) / kRate,
                     toDb(peak / 32768.0));
     }
@@ -721,10 +731,10 @@ int check(const std::string& dir) {
     std::uintmax_t total = 0;
     std::set<std::string> known;
     for (const Clip& c : kClips) {
-        const std::string file = std::string(c.name) + ".wav";
+        const std::string file = std::string(c.name) + ".ogg";
         known.insert(file);
         const std::string path = (std::filesystem::path(dir) / file).string();
-        const WavInfo w = readWav16(path);
+        const OggInfo w = readOggVorbis(path);
         std::string problem, detail;
         auto fault = [&](const char* what) { problem += problem.empty() ? what : std::string("; ") + what; };
         if (!w.ok) {
@@ -741,10 +751,9 @@ int check(const std::string& dir) {
             char buf[200];
             std::snprintf(buf, sizeof buf, "%6.3f s  peak %6.2f dBFS", dur, peakDb);
             detail = buf;
-            if (w.format != 1 || w.channels != 1 || w.rate != kRate || w.bits != 16)
-                fault("format is not 16-bit PCM mono 44100 Hz");
+            if (w.channels != 1 || w.rate != kRate) fault("format is not mono 44100 Hz");
             if (dur < c.minSec - 1e-9 || dur > c.maxSec + 1e-9) fault("duration outside expected range");
-            if (peakDb < kPeakDb - 0.5 || peakDb > kPeakDb + 0.5) fault("peak level not about -3 dBFS");
+            if (peakDb < kPeakDb - kPeakToleranceDb || peakDb > kPeakDb + kPeakToleranceDb) fault("peak level not about -3 dBFS");
             if (n < 256) {
                 fault("too short");
             } else if (c.kind == Kind::OneShot) {
@@ -774,12 +783,12 @@ int check(const std::string& dir) {
     }
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(dir, ec))
-        if (e.path().extension() == ".wav" && !known.count(e.path().filename().string()))
+        if ((e.path().extension() == ".ogg" || e.path().extension() == ".wav") && !known.count(e.path().filename().string()))
             std::printf("WARN  %-34s not produced by this tool\n", e.path().filename().string().c_str());
     const double mb = static_cast<double>(total) / 1e6;
-    const bool sizeOk = total <= 6000000;
+    const bool sizeOk = total <= kMaxTotalBytes;
     if (!sizeOk) ++faults;
-    std::printf("%-5s total size %.2f MB (limit 6.00 MB)\n", sizeOk ? "OK" : "FAULT", mb);
+    std::printf("%-5s total size %.3f MB (limit %.3f MB)\n", sizeOk ? "OK" : "FAULT", mb, static_cast<double>(kMaxTotalBytes) / 1e6);
     std::printf("%s: %d fault(s)\n", faults ? "FAILED" : "PASSED", faults);
     return faults ? 1 : 0;
 }

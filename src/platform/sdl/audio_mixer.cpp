@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -17,27 +18,33 @@ int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 
 }  // namespace
 
-std::unique_ptr<SdlMixer> SdlMixer::open(Log& log, std::string* error) {
+SdlMixer::SdlMixer(Log& log) : log_(log) { sources_.resize(kSourceChannels); }
+
+bool SdlMixer::openDevice(std::string* error) {
+    if (deviceTried_) return deviceOpen_;
+    deviceTried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
-        return nullptr;
+        return false;
     }
-    Mix_Init(MIX_INIT_OGG);  // WAV needs no decoder; OGG is optional
+    Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         if (error) *error = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return false;
     }
-    auto mixer = std::unique_ptr<SdlMixer>(new SdlMixer(log));
-    mixer->sources_.resize(kSourceChannels);
-    mixer->layOutPool();
-    return mixer;
+    deviceOpen_ = true;
+    layOutPool();
+    for (std::size_t channel = 0; channel < sources_.size(); ++channel) {
+        const AudioClip* waiting = std::exchange(sources_[channel].waitingLoop, nullptr);
+        if (waiting) play(static_cast<int>(channel), *waiting, true);
+    }
+    return true;
 }
 
-SdlMixer::SdlMixer(Log& log) : log_(log) {}
-
 SdlMixer::~SdlMixer() {
+    if (!deviceOpen_) return;
     Mix_HaltChannel(-1);
     for (auto& [file, c] : chunks_)
         if (c) Mix_FreeChunk(c);
@@ -59,9 +66,10 @@ void SdlMixer::layOutPool() {
 
 void SdlMixer::growSources() {
     // The pool moves up; its one-shots (short sounds) are cut.
-    for (int i = 0; i < kOneShotChannels; ++i) Mix_HaltChannel(static_cast<int>(sources_.size()) + i);
+    if (deviceOpen_)
+        for (int i = 0; i < kOneShotChannels; ++i) Mix_HaltChannel(static_cast<int>(sources_.size()) + i);
     sources_.resize(sources_.size() * 2);
-    layOutPool();
+    if (deviceOpen_) layOutPool();
 }
 
 int SdlMixer::openChannel() {
@@ -70,9 +78,9 @@ int SdlMixer::openChannel() {
         growSources();
         it = std::find_if(sources_.begin(), sources_.end(), [](const Source& s) { return !s.open; });
     }
-    *it = Source{true, 1};
+    *it = Source{true, 1, nullptr};
     const int channel = static_cast<int>(it - sources_.begin());
-    Mix_Volume(channel, MIX_MAX_VOLUME);
+    if (deviceOpen_) Mix_Volume(channel, MIX_MAX_VOLUME);
     return channel;
 }
 
@@ -93,6 +101,10 @@ Mix_Chunk* SdlMixer::chunk(const AudioClip& clip) {
 
 void SdlMixer::play(int channel, const AudioClip& clip, bool loop) {
     if (!valid(channel)) return;
+    if (!deviceOpen_) {
+        sources_[channel].waitingLoop = loop && !deviceTried_ ? &clip : nullptr;
+        return;
+    }
     Mix_Chunk* c = chunk(clip);
     Mix_HaltChannel(channel);
     if (!c) return;
@@ -101,7 +113,7 @@ void SdlMixer::play(int channel, const AudioClip& clip, bool loop) {
 }
 
 void SdlMixer::playOneShot(int channel, const AudioClip& clip) {
-    if (!valid(channel)) return;
+    if (!valid(channel) || !deviceOpen_) return;
     Mix_Chunk* c = chunk(clip);
     if (!c) return;
     int pooled = Mix_GroupAvailable(kPoolTag);
@@ -124,6 +136,8 @@ void SdlMixer::haltOneShotsOf(int channel) {
 
 void SdlMixer::stop(int channel) {
     if (!valid(channel)) return;
+    sources_[channel].waitingLoop = nullptr;
+    if (!deviceOpen_) return;
     Mix_HaltChannel(channel);
     haltOneShotsOf(channel);
 }
@@ -131,6 +145,7 @@ void SdlMixer::stop(int channel) {
 void SdlMixer::setVolume(int channel, float volume) {
     if (!valid(channel)) return;
     sources_[channel].volume = volume;
+    if (!deviceOpen_) return;
     const int v = mixVolume(volume);
     Mix_Volume(channel, v);
     for (std::size_t i = 0; i < oneShotOwner_.size(); ++i) {
@@ -139,9 +154,13 @@ void SdlMixer::setVolume(int channel, float volume) {
     }
 }
 
-bool SdlMixer::isPlaying(int channel) const { return valid(channel) && Mix_Playing(channel) != 0; }
+bool SdlMixer::isPlaying(int channel) const {
+    if (!valid(channel)) return false;
+    return deviceOpen_ ? Mix_Playing(channel) != 0 : sources_[channel].waitingLoop != nullptr;
+}
 
 void SdlMixer::pauseAll(bool paused) {
+    if (!deviceOpen_) return;
     if (paused) Mix_Pause(-1);
     else Mix_Resume(-1);
 }

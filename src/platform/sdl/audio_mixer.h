@@ -1,7 +1,13 @@
 // The game's mixer on SDL_mixer. Every channel the game opens reserves one SDL_mixer
 // channel, so a source's play() replaces only its own sound; one-shots play on a
 // pool of further channels so that they overlap, at their source's volume (which
-// follows the source when it changes). Clips are loaded once and kept.
+// follows the source when it changes). Clips are loaded when first played and kept.
+//
+// The sound device opens only when openDevice() is called (after the first frame is
+// on screen, so opening it never holds the first frame back). Until then the game's
+// channels work as usual and a loop asked for (the music) starts once the device
+// is open; one-shots asked for before are not heard. Without a device the mixer
+// stays silent.
 #pragma once
 
 #include <map>
@@ -22,8 +28,11 @@ public:
     static constexpr int kSourceChannels = 32;  // grows when the game opens more
     static constexpr int kOneShotChannels = 24;
 
-    // Opens the audio device; nullptr with `error` when there is none.
-    static std::unique_ptr<SdlMixer> open(Log& log, std::string* error);
+    explicit SdlMixer(Log& log);
+    // Opens the audio device; false with `error` when there is none (the mixer then
+    // stays silent). Only the first call does anything.
+    bool openDevice(std::string* error);
+    bool deviceOpen() const { return deviceOpen_; }
     ~SdlMixer() override;
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
@@ -38,7 +47,6 @@ public:
     void pauseAll(bool paused) override;
 
 private:
-    explicit SdlMixer(Log& log);
     Mix_Chunk* chunk(const AudioClip& clip);
     bool valid(int channel) const { return channel >= 0 && channel < static_cast<int>(sources_.size()); }
     void growSources();
@@ -48,8 +56,10 @@ private:
     struct Source {
         bool open = false;
         float volume = 1;
+        const AudioClip* waitingLoop = nullptr;  // asked for before the device opened
     };
     Log& log_;
+    bool deviceOpen_ = false, deviceTried_ = false;
     std::vector<Source> sources_;        // SDL_mixer channels 0 .. sources_.size()-1
     std::vector<int> oneShotOwner_;      // per pool channel: the source it plays for, or -1
     std::map<std::string, Mix_Chunk*> chunks_;  // by file; null when it cannot be read

@@ -106,6 +106,7 @@ struct DesktopApp::Impl {
     LiveInput::Mapping mapping() const;
     void drawAndPresent(bool screenshot);
     void indexScreenshot(const std::string& file);
+    void openSoundDevice();
     void pace(Uint64 frameStart) const;
     void shutdown();
 };
@@ -218,9 +219,8 @@ bool DesktopApp::Impl::openScreenAndSound() {
     renderer = std::make_unique<SceneRenderer>(target->renderer(), log);
     renderer->drawDirectlyInto(target->pixelsInMemory());
     if (!opt.headless) {
-        sdlMixer = SdlMixer::open(log, &error);
-        if (sdlMixer) mixer = sdlMixer.get();
-        else log.info("No sound device (" + error + "); the game runs silent");
+        sdlMixer = std::make_unique<SdlMixer>(log);  // its device opens after the first frame
+        mixer = sdlMixer.get();
     }
     return true;
 }
@@ -278,6 +278,7 @@ bool DesktopApp::Impl::frame() {
         lastCounter = SDL_GetPerformanceCounter();
         return true;
     }
+    if (sdlMixer && frames == 1) openSoundDevice();
     const std::optional<int> fps = opt.fixedFps();
     const Uint64 now = SDL_GetPerformanceCounter();
     double dt = fps ? 1.0 / *fps : static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -320,6 +321,13 @@ bool DesktopApp::Impl::end(int code, bool screenshotNow) {
     ended = true;
     if (settings) settings->flush();
     return false;
+}
+
+// At the start of the second frame, once the first is on screen: opening the device
+// takes long enough to be seen at start-up.
+void DesktopApp::Impl::openSoundDevice() {
+    std::string error;
+    if (!sdlMixer->openDevice(&error)) log.info("No sound device (" + error + "); the game runs silent");
 }
 
 void DesktopApp::Impl::drawAndPresent(bool screenshot) {

@@ -300,20 +300,47 @@ void SceneRenderer::addTriangles(const Quad& quad, const Polygon& polygon, SDL_T
     if (texture != batchTexture_ || blend != batchBlend_ || !texture) flush();
     batchTexture_ = texture;
     batchBlend_ = blend;
-    const int first = static_cast<int>(vertices_.size());
-    for (const UV& p : polygon) {
+    auto vertex = [&](UV p) {
         SDL_Vertex v;
         quad.at(p, v.position.x, v.position.y);
         v.color = c;
         v.tex_coord = {p.u, 1 - p.v};
-        vertices_.push_back(v);
-    }
-    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
-        indices_.push_back(first);
-        indices_.push_back(first + i);
-        indices_.push_back(first + i + 1);
-    }
+        return v;
+    };
+    for (std::size_t i = 1; i + 1 < polygon.size(); ++i) addTriangle(vertex(polygon[0]), vertex(polygon[i]), vertex(polygon[i + 1]));
     if (!texture) flush();
+}
+
+// The software renderer maps textures onto large triangles wrongly (it runs out of
+// precision): triangles are halved along their longest side until they are small.
+void SceneRenderer::addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
+    constexpr float kLongestSide = 256;
+    auto length = [](const SDL_Vertex& p, const SDL_Vertex& q) { return std::hypot(p.position.x - q.position.x, p.position.y - q.position.y); };
+    const float ab = length(a, b), bc = length(b, c), ca = length(c, a);
+    if (std::max({ab, bc, ca}) > kLongestSide && depth < 12) {
+        auto middle = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+            SDL_Vertex m = p;
+            m.position = {(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2};
+            m.tex_coord = {(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2};
+            return m;
+        };
+        if (ab >= bc && ab >= ca) {
+            const SDL_Vertex m = middle(a, b);
+            addTriangle(a, m, c, depth + 1), addTriangle(m, b, c, depth + 1);
+        } else if (bc >= ca) {
+            const SDL_Vertex m = middle(b, c);
+            addTriangle(a, b, m, depth + 1), addTriangle(a, m, c, depth + 1);
+        } else {
+            const SDL_Vertex m = middle(c, a);
+            addTriangle(a, b, m, depth + 1), addTriangle(m, b, c, depth + 1);
+        }
+        return;
+    }
+    const int first = static_cast<int>(vertices_.size());
+    vertices_.push_back(a);
+    vertices_.push_back(b);
+    vertices_.push_back(c);
+    indices_.insert(indices_.end(), {first, first + 1, first + 2});
 }
 
 void SceneRenderer::flush() {

@@ -93,6 +93,7 @@ private:
     void copyRect(SDL_Rect dst, SDL_Texture* texture, float u0, float v0, float u1, float v1, const SDL_Color& c, Blend blend);
     void fillRect(const SDL_Rect& dst, const SDL_Color& c, Blend blend);
     void addTriangles(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, const SDL_Color& c, Blend blend);
+    void addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth = 0);
     void flush();
 
     SDL_Renderer* renderer_;

@@ -110,17 +110,25 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
     if (!isSvg(file)) {
         float distance = 0;
         chosen = nearest(info, 1, look, distance);
-        if (!chosen) chosen = load(info, file, 0, look, shown);
+        if (!chosen) chosen = load(info, file, 0, 0, look, shown);
     } else {
-        if (!info.probed && !probe(info, file, shown)) return nullptr;
+        // A picture first drawn small is rasterised at once, fitted into the drawn
+        // box; one first drawn large is probed first, as it may be a plain colour.
+        if (!info.probed && std::max(std::abs(width), std::abs(height)) > 4 * kProbeWidth && !probe(info, file, shown)) return nullptr;
+        if (!info.probed) {
+            const int w = static_cast<int>(std::lround(std::max(4.0f, std::abs(width))));
+            const int h = static_cast<int>(std::lround(std::max(4.0f, std::abs(height))));
+            chosen = load(info, file, w, h, look, shown);
+            if (!chosen) return nullptr;
+        }
         if (info.plain.plainColour && plainColours_) return &info.plain;
         // One scale for both sides (the rasteriser keeps the aspect): wide enough
         // that the drawn height is covered too.
         const float cap = kMaxRasterSide * std::min(1.0f, info.aspect);
         const float needed = std::clamp(std::max(std::abs(width), std::abs(height) * info.aspect), 4.0f, cap);
-        chosen = choose(info, needed, look);
+        if (!chosen) chosen = choose(info, needed, look);
         if (!chosen) {
-            chosen = load(info, file, static_cast<int>(std::lround(needed)), look, shown);
+            chosen = load(info, file, static_cast<int>(std::lround(needed)), 0, look, shown);
             if (chosen) info.madeAt.push_back(frame_);
         }
     }
@@ -130,19 +138,23 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
 
 // A small raster tells the picture's aspect and whether it is one plain colour.
 bool TextureCache::probe(File& info, const std::string& file, const std::string& shown) {
-    SDL_Surface* surface = read(file, kProbeWidth);
+    SDL_Surface* surface = read(file, kProbeWidth, 0);
     if (!surface) {
         failed(file, shown, IMG_GetError());
         return false;
     }
+    learn(info, surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+void TextureCache::learn(File& info, SDL_Surface* firstRaster) {
     info.probed = true;
-    info.aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
-    if (const auto colour = plainColourOf(surface)) {
+    info.aspect = static_cast<float>(firstRaster->w) / static_cast<float>(firstRaster->h);
+    if (const auto colour = plainColourOf(firstRaster)) {
         info.plain.plainColour = colour;
         info.plain.opaque = colour->a >= 1;
     }
-    SDL_FreeSurface(surface);
-    return true;
 }
 
 // The raster nearest in size to `needed` of those mirrored and tinted as `look` asks.
@@ -176,11 +188,11 @@ bool TextureCache::mayRasteriseAgain(File& info) const {
     return static_cast<int>(info.madeAt.size()) < kFreshRastersPerSecond;
 }
 
-SDL_Surface* TextureCache::read(const std::string& file, int rasterWidth) {
+SDL_Surface* TextureCache::read(const std::string& file, int rasterWidth, int rasterHeight) {
     SDL_Surface* surface = nullptr;
     if (rasterWidth > 0) {
         if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, rasterWidth, 0);
+            surface = IMG_LoadSizedSVG_RW(rw, rasterWidth, rasterHeight);
             SDL_RWclose(rw);
         }
     } else {
@@ -206,13 +218,14 @@ SDL_Surface* TextureCache::read(const std::string& file, int rasterWidth) {
     return surface;
 }
 
-TextureCache::Texture* TextureCache::load(File& info, const std::string& file, int rasterWidth, const Look& look,
+TextureCache::Texture* TextureCache::load(File& info, const std::string& file, int rasterWidth, int rasterHeight, const Look& look,
                                           const std::string& shown) {
-    SDL_Surface* surface = read(file, rasterWidth);
+    SDL_Surface* surface = read(file, rasterWidth, rasterHeight);
     if (!surface) {
         failed(file, shown, IMG_GetError());
         return nullptr;
     }
+    if (!info.probed && isSvg(file)) learn(info, surface);
     mirror(surface, look.mirrorX, look.mirrorY);
     applyTint(surface, look.tint);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);

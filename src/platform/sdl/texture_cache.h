@@ -44,7 +44,7 @@ public:
     static constexpr float kReuseRange = 1.25f;
     static constexpr int kFreshRastersPerSecond = 6;
     static constexpr int kMaxRasterSide = 4096;
-    static constexpr int kProbeWidth = 64;  // the raster that tells a plain colour
+    static constexpr int kProbeWidth = 64;  // the raster that tells a plain colour of a picture first drawn large
 
     struct Texture {
         SDL_Texture* texture = nullptr;  // null for a plain-colour picture
@@ -82,11 +82,14 @@ private:
         std::vector<unsigned long> madeAt;  // frames of the last fresh rasters
     };
     bool probe(File& info, const std::string& file, const std::string& shown);
+    void learn(File& info, SDL_Surface* firstRaster);
     Texture* choose(File& info, float needed, const Look& look);
     Texture* nearest(File& info, float needed, const Look& look, float& distance);
     bool mayRasteriseAgain(File& info) const;
-    Texture* load(File& info, const std::string& file, int rasterWidth, const Look& look, const std::string& shown);
-    SDL_Surface* read(const std::string& file, int rasterWidth);
+    // SVG art fitted into rasterWidth x rasterHeight (0: by the width alone); PNG art
+    // (0 x 0) at its own size.
+    Texture* load(File& info, const std::string& file, int rasterWidth, int rasterHeight, const Look& look, const std::string& shown);
+    SDL_Surface* read(const std::string& file, int rasterWidth, int rasterHeight);
     void failed(const std::string& file, const std::string& shown, const std::string& why);
 
     SDL_Renderer* renderer_;

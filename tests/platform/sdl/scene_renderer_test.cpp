@@ -145,28 +145,75 @@ TEST(SceneRenderer, ShineBrightensOnlyThePicturesOwnPixels) {
     EXPECT_TRUE(testing::near(screen.at(cornerOnTheBand), {0, 0, 0})) << "the transparent corner stays see-through";
 }
 
-TEST(TextureCache, RasterisesAgainOnlyWhenTheSizeChangesALot) {
-    Offscreen screen(64, 64);
-    ASSERT_TRUE(screen.ok());
-    TextureCache& cache = screen.renderer().textures();
-    const std::string file = std::string(FOODTRUCK_SOURCE_DIR) + "/content/art/ui/play.svg";
-    const Sprite sprite{"ui/play.svg", "play", file};
+Sprite artSprite(const std::string& path) {
+    const std::string file = std::string(FOODTRUCK_SOURCE_DIR) + "/content/art/" + path;
+    return Sprite{path, path, file};
+}
 
-    const TextureCache::Texture* first = cache.get(sprite, 100, 100);
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(screen.ok()); }
+    Offscreen screen{64, 64};
+    TextureCache& cache() { return screen.renderer().textures(); }
+};
+
+TEST_F(TextureCacheTest, RastersAtTheDrawnSizeWhileTheSizeDoesNotChangeTooOften) {
+    const Sprite sprite = artSprite("ui/play.svg");
+
+    const TextureCache::Texture* first = cache().get(sprite, 100, 100);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->width, 100) << "rasterised at the drawn size";
-    for (float pulse : {102.f, 110.f, 95.f, 120.f}) EXPECT_EQ(cache.get(sprite, pulse, pulse)->width, 100) << pulse;
-    EXPECT_EQ(cache.rasterCount(file), 1u);
+    EXPECT_EQ(cache().get(sprite, 101, 101)->width, 100) << "within a pixel and a half in a hundred: the same raster";
+    EXPECT_EQ(cache().get(sprite, 110, 110)->width, 110) << "a pulse: a raster of its own, copied without scaling";
+    EXPECT_EQ(cache().get(sprite, 200, 200)->width, 200) << "drawn twice as large: a new, sharp raster";
+    EXPECT_EQ(cache().get(sprite, 100, 100)->width, 100) << "the first raster still serves its size";
+    EXPECT_EQ(cache().rasterCount(sprite.filePath), 3u);
 
-    EXPECT_EQ(cache.get(sprite, 200, 200)->width, 200) << "drawn twice as large: a new, sharp raster";
-    EXPECT_EQ(cache.rasterCount(file), 2u);
-    EXPECT_EQ(cache.get(sprite, 100, 100)->width, 100) << "the first raster still serves its size";
-    EXPECT_EQ(cache.rasterCount(file), 2u);
+    // A size that changes every frame gets only so many fresh rasters; then the
+    // nearest one near enough serves, scaled.
+    for (int frame = 0; frame < 60; ++frame) cache().endFrame();  // a second later
+    for (int i = 0; i < TextureCache::kFreshRastersPerSecond; ++i) cache().get(sprite, 120.0f + 4 * i, 120.0f + 4 * i);
+    const std::size_t made = cache().rasterCount(sprite.filePath);
+    EXPECT_EQ(cache().get(sprite, 150, 150)->width, 140) << "too many fresh rasters lately";
+    EXPECT_EQ(cache().rasterCount(sprite.filePath), made);
+    EXPECT_EQ(cache().get(sprite, 400, 400)->width, 400) << "none near enough: a fresh one all the same";
+}
 
-    const Sprite missing{"ui/none.svg", "none", std::string(FOODTRUCK_SOURCE_DIR) + "/content/art/ui/none.svg"};
-    EXPECT_EQ(cache.get(missing, 10, 10), nullptr);
-    EXPECT_EQ(cache.get(missing, 10, 10), nullptr);
-    EXPECT_EQ(screen.log().lines().size(), 1u) << "a missing picture is reported once";
+TEST_F(TextureCacheTest, KeepsRastersMirroredAndTintedAsDrawn) {
+    const Sprite sprite = artSprite("ui/play.svg");
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+
+    const TextureCache::Texture* mirrored = cache().get(sprite, 80, 80, {true, false, Color::white()});
+    ASSERT_NE(mirrored, nullptr);
+    EXPECT_TRUE(mirrored->mirroredX);
+    EXPECT_FALSE(mirrored->mirroredY);
+    const TextureCache::Texture* tinted = cache().get(sprite, 80, 80, {false, false, grey});
+    EXPECT_FALSE(tinted->mirroredX);
+    EXPECT_EQ(tinted->tint, grey);
+    EXPECT_EQ(cache().get(sprite, 80, 80, {false, false, grey.withAlpha(0.3f)}), tinted) << "a fade leaves the raster alone";
+    EXPECT_EQ(cache().rasterCount(sprite.filePath), 2u);
+}
+
+TEST_F(TextureCacheTest, APlainColourPictureIsNeverRasterisedLarge) {
+    const Sprite white = artSprite("ui/white.svg");
+
+    const TextureCache::Texture* backdrop = cache().get(white, 1920, 1920);
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_TRUE(backdrop->plainColour.has_value());
+    EXPECT_EQ(*backdrop->plainColour, Color::white());
+    EXPECT_EQ(backdrop->texture, nullptr);
+    EXPECT_EQ(cache().rasterCount(white.filePath), 0u) << "only a small probe was made";
+    EXPECT_FALSE(cache().get(artSprite("ui/play.svg"), 1920, 1920)->plainColour) << "a picture is not one colour";
+
+    cache().setPlainColours(false);
+    EXPECT_NE(cache().get(white, 300, 300)->texture, nullptr) << "the general path draws the raster itself";
+}
+
+TEST_F(TextureCacheTest, AMissingPictureIsReportedOnce) {
+    const Sprite missing = artSprite("ui/none.svg");
+    EXPECT_EQ(cache().get(missing, 10, 10), nullptr);
+    EXPECT_EQ(cache().get(missing, 10, 10), nullptr);
+    EXPECT_EQ(screen.log().lines().size(), 1u);
 }
 
 }  // namespace
