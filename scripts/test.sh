@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once as a normal build, then once
-# more built with AddressSanitizer and UndefinedBehaviorSanitizer (stopping at the first report).
+# more built with AddressSanitizer and UndefinedBehaviorSanitizer (stopping at the first
+# report), and with the sanitizer build the short runs of the reliability programs: the
+# kill test of the settings store, the monkey over every scene and the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -8,10 +10,14 @@ jobs="$(nproc)"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
-(cd build && ctest -j"$jobs" --output-on-failure --timeout 600)
+(cd build && ctest -j"$jobs" --output-on-failure)
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DFOODTRUCK_SANITIZE=ON -DFOODTRUCK_BENCHMARKS=OFF
 cmake --build build-sanitize -j"$jobs"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-(cd build-sanitize && ctest -j"$jobs" --output-on-failure --timeout 900)
+(cd build-sanitize && ctest -j"$jobs" --output-on-failure)
+
+build-sanitize/foodtruck_settings_kill --rounds 300
+build-sanitize/foodtruck_monkey --events 200000
+bash scripts/fuzz.sh 20

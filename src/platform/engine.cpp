@@ -251,6 +251,11 @@ bool Engine::buildScene(std::string_view name) {
     }
     unloadScene();
     sceneName_ = std::string(name);
+    ++sceneLoads_;
+    // Every scene starts with time running. A scene change sets this itself when it is
+    // asked for, but what froze time in the leaving scene may still do so in the frames
+    // (or the same frame) before the load; it ends with its scene, the freeze with it.
+    timeScale_ = 1;
     adopt(std::move(result.roots));
     return true;
 }

@@ -101,7 +101,8 @@ public:
     template <class T> std::vector<T*> findComponents() const;
     void forEachObject(const std::function<void(SceneObject&)>& fn) const;
 
-    // Scenes, looked up in the catalogue by name; the load happens at the end of the frame.
+    // Scenes, looked up in the catalogue by name; the load happens at the end of the frame
+    // and sets the time scale back to 1.
     void setSceneCatalogue(std::map<std::string, std::string, std::less<>> nameToFile);
     bool hasScene(std::string_view name) const;
     // `onFailure` runs at the end of the frame when the scene turns out to be missing or
@@ -110,6 +111,8 @@ public:
     // Loads at once (start-up, tests); false with an error line when the scene is missing or broken.
     bool loadSceneNow(std::string_view name);
     const std::string& sceneName() const { return sceneName_; }
+    // How many scenes have been loaded so far (a scene loaded again counts again).
+    std::uint64_t sceneLoads() const { return sceneLoads_; }
     std::string lastLoadError() const { return lastLoadError_; }
 
     // Platform layers above the game and hooks run at the start of every frame.
@@ -171,6 +174,7 @@ private:
     std::vector<SceneObject*> pendingDestroy_;
     std::map<std::string, std::string, std::less<>> catalogue_;
     std::string sceneName_;
+    std::uint64_t sceneLoads_ = 0;
     std::string pendingScene_;
     std::function<void()> pendingSceneFailure_;
     std::string lastLoadError_;

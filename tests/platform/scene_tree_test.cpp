@@ -120,6 +120,22 @@ TEST_F(TreeTest, SceneLoadsHappenAtTheEndOfTheFrameAndKeepPersistentObjects) {
     EXPECT_EQ(hooks.front(), "root:destroy");
 }
 
+// The settings routine of a level can freeze time in the frames between a scene
+// change's request (which set the time scale to 1) and the load.
+TEST_F(TreeTest, ALoadedSceneStartsWithTimeRunningAndAFailedLoadKeepsTheFreeze) {
+    f.writeScene("Other", R"({"objects": [{"name": "Newcomer"}]})");
+    ASSERT_TRUE(f.start("Tree"));
+    f.engine().setTimeScale(1);
+    f.engine().loadScene("Nowhere");
+    f.engine().setTimeScale(0);
+    f.run().frame();
+    EXPECT_EQ(f.engine().timeScale(), 0);  // the frozen scene is still there
+    f.engine().loadScene("Other");
+    f.run().frame();
+    ASSERT_EQ(f.engine().sceneName(), "Other");
+    EXPECT_EQ(f.engine().timeScale(), 1);
+}
+
 TEST_F(TreeTest, AnUnknownOrBrokenSceneIsAnErrorAndTheCurrentSceneStays) {
     f.writeScene("Broken", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
     ASSERT_TRUE(f.start("Tree"));
