@@ -48,8 +48,8 @@ SDL_BlendMode blendMode(SceneRenderer::Blend blend) {
 
 bool SceneRenderer::Quad::axisAligned() const { return std::abs(uy) < 1e-3f && std::abs(vx) < 1e-3f; }
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Log& log, std::string fontDir)
-    : renderer_(renderer), textures_(renderer, log), texts_(renderer, log, std::move(fontDir)) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Log& log, const ContentSource& content)
+    : renderer_(renderer), textures_(renderer, log, content), texts_(renderer, log, content) {}
 
 SceneRenderer::~SceneRenderer() = default;
 

@@ -30,15 +30,15 @@ struct SDL_Vertex;
 
 namespace pf {
 
+class ContentSource;
 class Engine;
 class Log;
 struct OverlayBox;
 
-inline constexpr const char* kDefaultFontDir = "/usr/share/fonts/truetype/dejavu";
-
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, Log& log, std::string fontDir = kDefaultFontDir);
+    // Pictures and fonts are read from `content`.
+    SceneRenderer(SDL_Renderer* renderer, Log& log, const ContentSource& content);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;

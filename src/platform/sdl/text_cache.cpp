@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/content_source.h"
 #include "platform/log.h"
 
 namespace pf {
@@ -31,8 +32,8 @@ int wrappedAlign(Text::Align align) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, Log& log, std::string fontDir)
-    : renderer_(renderer), log_(log), fontDir_(std::move(fontDir)) {}
+TextCache::TextCache(SDL_Renderer* renderer, Log& log, const ContentSource& content)
+    : renderer_(renderer), log_(log), content_(content) {}
 
 TextCache::~TextCache() {
     for (auto& [key, b] : blocks_) SDL_DestroyTexture(b.texture);
@@ -43,11 +44,21 @@ TTF_Font* TextCache::font(bool bold, int size) {
     if (brokenFonts_.count(bold)) return nullptr;
     auto it = fonts_.find({bold, size});
     if (it != fonts_.end()) return it->second;
-    const std::string file = fontDir_ + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+    const std::string file = bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf";
+    // FreeType reads the font while drawing, so its bytes stay for the cache's life.
+    auto bytes = fontFiles_.find(bold);
+    std::string error;
+    if (bytes == fontFiles_.end()) {
+        if (auto read = content_.read(file, &error)) bytes = fontFiles_.emplace(bold, std::move(*read)).first;
+    }
+    TTF_Font* f = nullptr;
+    if (bytes != fontFiles_.end()) {
+        f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size())), 1, size);
+        if (!f) error = TTF_GetError();
+    }
     if (!f) {
         brokenFonts_.insert(bold);
-        log_.error("Cannot open the font " + file + ": " + TTF_GetError());
+        log_.error("Cannot open the font " + file + ": " + error);
         return nullptr;
     }
     fonts_[{bold, size}] = f;

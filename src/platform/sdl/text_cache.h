@@ -19,6 +19,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace pf {
 
+class ContentSource;
 class Log;
 
 class TextCache {
@@ -30,8 +31,8 @@ public:
         unsigned long lastUsed = 0;
     };
 
-    // `fontDir` holds DejaVuSans.ttf and DejaVuSans-Bold.ttf.
-    TextCache(SDL_Renderer* renderer, Log& log, std::string fontDir);
+    // The fonts are read from `content`: fonts/DejaVuSans.ttf and fonts/DejaVuSans-Bold.ttf.
+    TextCache(SDL_Renderer* renderer, Log& log, const ContentSource& content);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -48,7 +49,8 @@ private:
 
     SDL_Renderer* renderer_;
     Log& log_;
-    std::string fontDir_;
+    const ContentSource& content_;
+    std::map<bool, std::string> fontFiles_;  // bold or not: the font file's bytes
     std::map<std::pair<bool, int>, TTF_Font*> fonts_;
     std::set<bool> brokenFonts_;
     std::map<Key, Block> blocks_;

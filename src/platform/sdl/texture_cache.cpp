@@ -189,15 +189,15 @@ bool TextureCache::mayRasteriseAgain(File& info) const {
 }
 
 SDL_Surface* TextureCache::read(const std::string& file, int rasterWidth, int rasterHeight) {
-    SDL_Surface* surface = nullptr;
-    if (rasterWidth > 0) {
-        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, rasterWidth, rasterHeight);
-            SDL_RWclose(rw);
-        }
-    } else {
-        surface = IMG_Load(file.c_str());
+    std::string error;
+    const auto bytes = content_.read(file, &error);
+    if (!bytes) {
+        SDL_SetError("%s", error.c_str());  // what the caller reports
+        return nullptr;
     }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* surface = rasterWidth > 0 ? IMG_LoadSizedSVG_RW(rw, rasterWidth, rasterHeight) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
     if (surface && (surface->w <= 0 || surface->h <= 0)) {
         SDL_FreeSurface(surface);
         return nullptr;

@@ -28,6 +28,7 @@ struct SDL_Texture;
 
 namespace pf {
 
+class ContentSource;
 class Log;
 struct Sprite;
 
@@ -56,7 +57,8 @@ public:
         unsigned long lastUsed = 0;
     };
 
-    TextureCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {}
+    // Pictures are read from `content`.
+    TextureCache(SDL_Renderer* renderer, Log& log, const ContentSource& content) : renderer_(renderer), log_(log), content_(content) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -94,6 +96,7 @@ private:
 
     SDL_Renderer* renderer_;
     Log& log_;
+    const ContentSource& content_;
     std::map<std::string, File> files_;
     std::set<std::string> broken_;
     unsigned long frame_ = 0;

@@ -89,7 +89,7 @@ TEST_F(DesktopBinary, ExitCodesAndMessages) {
         {"--fps 0 --headless --seconds 1", 2, "--fps expects"},
         {"--headless --seconds 1 --scene NoSuchScene", 2, "\"NoSuchScene\" is not a known scene"},
         {"--headless --seconds 1 --replay " + file("bad-replay.txt").string(), 2, "bad-replay.txt:2: unknown event \"wiggle\""},
-        {"--headless --seconds 1 --content " + file("nowhere").string(), 2, "is not a content folder"},
+        {"--headless --seconds 1 --content " + file("nowhere").string(), 2, "nowhere: no such content folder or archive"},
         {"--headless --seconds 0.5 --scene Showcase", 0, ""},
     };
     for (const Case& c : cases) {

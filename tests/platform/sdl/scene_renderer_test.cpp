@@ -146,8 +146,7 @@ TEST(SceneRenderer, ShineBrightensOnlyThePicturesOwnPixels) {
 }
 
 Sprite artSprite(const std::string& path) {
-    const std::string file = std::string(FOODTRUCK_SOURCE_DIR) + "/content/art/" + path;
-    return Sprite{path, path, file};
+    return Sprite{path, path, "art/" + path};
 }
 
 class TextureCacheTest : public ::testing::Test {
