@@ -15,13 +15,8 @@
 #include "platform/sdl/content_archive.h"
 #include "platform/sdl/desktop_binary.h"
 
-namespace pf {
+namespace pf::testing {
 namespace {
-
-using testing::DesktopBinary;
-using testing::Finished;
-using testing::readFile;
-namespace fs = std::filesystem;
 
 const fs::path kArchive = fs::path(FOODTRUCK_BINARY_DIR) / "content.pack";
 const fs::path kFolder = fs::path(FOODTRUCK_SOURCE_DIR) / "content";
@@ -200,4 +195,4 @@ TEST_F(PackedContent, TheFontsAreTheContentsOwn) {
 }
 
 }  // namespace
-}  // namespace pf
+}  // namespace pf::testing
