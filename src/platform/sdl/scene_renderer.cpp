@@ -19,6 +19,7 @@ Uint8 byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(cha
 SDL_Color toSdl(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
 constexpr float kShineStrength = 0.55f;
+constexpr float kSmallestTurnedRaster = 64;  // pixels
 const Polygon kWholeQuad{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 // The uv bounds of a rectangle polygon (fills other than radial).
@@ -45,6 +46,17 @@ SDL_BlendMode blendMode(SceneRenderer::Blend blend) {
 }
 
 }  // namespace
+
+// The angle a turned raster is made at: `degrees` rounded to a step that moves the
+// picture's corners by about a pixel at most.
+float SceneRenderer::turnedAngle(float degrees, float width, float height) {
+    const float radius = std::max(1.0f, std::hypot(width, height) / 2);
+    const float step = std::clamp(180 / std::numbers::pi_v<float> / radius * 2, 0.5f, 3.0f);
+    float angle = std::fmod(degrees, 360.0f);
+    if (angle < 0) angle += 360;
+    angle = std::round(angle / step) * step;
+    return angle >= 360 - 1e-3f ? 0 : angle;
+}
 
 bool SceneRenderer::Quad::axisAligned() const { return std::abs(uy) < 1e-3f && std::abs(vx) < 1e-3f; }
 
@@ -147,10 +159,18 @@ void SceneRenderer::drawPicture(const DrawItem& item, const View& view) {
     const float w = item.size.x * view.pixelsPerUnit, h = item.size.y * view.pixelsPerUnit;
     if (std::abs(w) < 0.5f || std::abs(h) < 0.5f) return;
     const Quad quad = quadOf(item, view);
-    // Upright pictures come mirrored from the cache, so that they are plain copies.
-    const bool mirror = paths_ == Paths::Fast && quad.axisAligned();
+    const bool fast = paths_ == Paths::Fast;
+    // Upright pictures come mirrored from the cache, and whole turned ones turned,
+    // so that they are plain copies.
+    const bool mirror = fast && quad.axisAligned();
+    const bool whole = item.fill == FillMethod::None || item.fillAmount >= 1;
+    // (Small turned pictures, sparks and confetti, are cheap as triangles and come in
+    // too many sizes and angles to keep rasters of.)
+    const bool turn = fast && !quad.axisAligned() && !quad.mirrored() && whole && !item.shine &&
+                      std::min(std::abs(w), std::abs(h)) >= kSmallestTurnedRaster;
+    const float angle = turn ? turnedAngle(item.rotation, std::abs(w), std::abs(h)) : 0;
     const TextureCache::Texture* t =
-        textures_.get(*item.sprite, w, h, {mirror && quad.mirroredX(), mirror && quad.mirroredY(), paths_ == Paths::Fast ? item.color : Color::white()});
+        textures_.get(*item.sprite, w, h, {mirror && quad.mirroredX(), mirror && quad.mirroredY(), fast ? item.color : Color::white(), angle});
     if (!t) return;
     const Polygon shape = fillPolygon(item.fill, item.fillAmount, item.fillOrigin);
     if (shape.empty()) return;
@@ -169,6 +189,15 @@ void SceneRenderer::drawPicture(const DrawItem& item, const View& view) {
     auto rest = [](float wanted, float baked) { return baked > 0 ? std::min(1.0f, wanted / baked) : wanted; };
     const Color left{rest(item.color.r, t->tint.r), rest(item.color.g, t->tint.g), rest(item.color.b, t->tint.b), item.color.a};
     const bool plain = t->opaque && toSdl(left).r == 255 && toSdl(left).g == 255 && toSdl(left).b == 255 && toSdl(left).a == 255;
+    if (turn && t->texture && t->angle == angle) {
+        // The raster holds the turned picture in its bounding box, centred where the picture is.
+        flush();
+        const float cx = quad.ox + (quad.ux + quad.vx) / 2, cy = quad.oy + (quad.uy + quad.vy) / 2;
+        const SDL_Rect dst{static_cast<int>(std::lround(cx - t->width / 2.0f)), static_cast<int>(std::lround(cy - t->height / 2.0f)),
+                           t->width, t->height};
+        copyRect(dst, t->texture, 0, 0, 1, 1, toSdl(left), plain ? Blend::Opaque : Blend::Normal);
+        return;
+    }
     drawPolygon(quad, shape, t->texture, left, plain ? Blend::Opaque : Blend::Normal, t->mirroredX, t->mirroredY);
     if (item.shine) {
         const Polygon band = shineBand(view.time);

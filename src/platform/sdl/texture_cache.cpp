@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/assets.h"
 #include "platform/log.h"
@@ -83,12 +85,57 @@ void applyTint(SDL_Surface* surface, Color tint) {
     }
 }
 
+// The number after `name="` in `tag`, e.g. width="800".
+std::optional<std::vector<float>> numbersOf(const std::string& tag, const std::string& name) {
+    const auto at = tag.find(" " + name + "=\"");
+    if (at == std::string::npos) return std::nullopt;
+    const auto start = at + name.size() + 3, end = tag.find('"', start);
+    if (end == std::string::npos) return std::nullopt;
+    std::string text = tag.substr(start, end - start);
+    std::replace(text.begin(), text.end(), ',', ' ');
+    std::vector<float> numbers;
+    const char* p = text.c_str();
+    char* next = nullptr;
+    for (float v = std::strtof(p, &next); next != p; v = std::strtof(p, &next)) numbers.push_back(v), p = next;
+    return numbers;
+}
+
 bool sameTint(Color a, Color b) {
     auto byte = [](float v) { return std::lround(std::clamp(v, 0.0f, 1.0f) * 255); };
     return byte(a.r) == byte(b.r) && byte(a.g) == byte(b.g) && byte(a.b) == byte(b.b);
 }
 
 }  // namespace
+
+std::optional<std::string> turnedSvg(const std::string& svg, int width, int height, float degrees) {
+    const auto open = svg.find("<svg");
+    const auto openEnd = open == std::string::npos ? open : svg.find('>', open);
+    const auto close = svg.rfind("</svg>");
+    if (openEnd == std::string::npos || close == std::string::npos || close < openEnd) return std::nullopt;
+    const std::string tag = svg.substr(open, openEnd - open);
+    std::vector<float> box{0, 0, 0, 0};
+    if (auto viewBox = numbersOf(tag, "viewBox"); viewBox && viewBox->size() == 4) {
+        box = *viewBox;
+    } else {
+        const auto w = numbersOf(tag, "width"), h = numbersOf(tag, "height");
+        if (!w || !h || w->empty() || h->empty()) return std::nullopt;
+        box = {0, 0, w->front(), h->front()};
+    }
+    if (box[2] <= 0 || box[3] <= 0 || width <= 0 || height <= 0) return std::nullopt;
+    const float rad = degrees * 3.14159265f / 180;
+    const float c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
+    // (Less a little: the sine of a right angle is not quite 0 in floats.)
+    const int turnedW = static_cast<int>(std::ceil(width * c + height * s - 1e-3f));
+    const int turnedH = static_cast<int>(std::ceil(width * s + height * c - 1e-3f));
+    // Counter-clockwise on the screen is a negative turn in SVG's y-down frame.
+    char head[512];
+    std::snprintf(head, sizeof head,
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\">"
+                  "<g transform=\"translate(%g %g) rotate(%g) scale(%g %g) translate(%g %g)\">",
+                  turnedW, turnedH, turnedW, turnedH, turnedW / 2.0, turnedH / 2.0, -degrees, width / box[2], height / box[3],
+                  -(box[0] + box[2] / 2), -(box[1] + box[3] / 2));
+    return std::string(head) + svg.substr(openEnd + 1, close - openEnd - 1) + "</g></svg>";
+}
 
 TextureCache::~TextureCache() {
     for (auto& [file, info] : files_)
@@ -108,6 +155,7 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
     look.tint = look.tint.withAlpha(1);
     Texture* chosen = nullptr;
     if (!isSvg(file)) {
+        look.angle = 0;
         float distance = 0;
         chosen = nearest(info, 1, look, distance);
         if (!chosen) chosen = load(info, file, 0, 0, look, shown);
@@ -118,8 +166,11 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
         if (!info.probed) {
             const int w = static_cast<int>(std::lround(std::max(4.0f, std::abs(width))));
             const int h = static_cast<int>(std::lround(std::max(4.0f, std::abs(height))));
-            chosen = load(info, file, w, h, look, shown);
+            Look upright = look;
+            upright.angle = 0;
+            chosen = load(info, file, w, h, upright, shown);
             if (!chosen) return nullptr;
+            if (look.angle != 0) chosen = nullptr;
         }
         if (info.plain.plainColour && plainColours_) return &info.plain;
         // One scale for both sides (the rasteriser keeps the aspect): wide enough
@@ -128,7 +179,10 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
         const float needed = std::clamp(std::max(std::abs(width), std::abs(height) * info.aspect), 4.0f, cap);
         if (!chosen) chosen = choose(info, needed, look);
         if (!chosen) {
-            chosen = load(info, file, static_cast<int>(std::lround(needed)), 0, look, shown);
+            const int w = static_cast<int>(std::lround(needed));
+            if (look.angle != 0 && info.turns[look.angle] < kSteadyTurns) look.angle = 0;  // none near in size yet
+            chosen = look.angle != 0 ? loadTurned(info, file, w, static_cast<int>(std::lround(needed / info.aspect)), look, shown)
+                                     : load(info, file, w, 0, look, shown);
             if (chosen) info.madeAt.push_back(frame_);
         }
     }
@@ -161,8 +215,8 @@ void TextureCache::learn(File& info, SDL_Surface* firstRaster) {
 TextureCache::Texture* TextureCache::nearest(File& info, float needed, const Look& look, float& distance) {
     Texture* best = nullptr;
     for (Texture& t : info.rasters) {
-        if (t.mirroredX != look.mirrorX || t.mirroredY != look.mirrorY || !sameTint(t.tint, look.tint)) continue;
-        const float d = std::abs(std::log(static_cast<float>(t.width) / needed));
+        if (t.mirroredX != look.mirrorX || t.mirroredY != look.mirrorY || t.angle != look.angle || !sameTint(t.tint, look.tint)) continue;
+        const float d = std::abs(std::log(static_cast<float>(t.uprightWidth) / needed));
         if (!best || d < distance) best = &t, distance = d;
     }
     return best;
@@ -175,12 +229,23 @@ TextureCache::Texture* TextureCache::choose(File& info, float needed, const Look
     float distance = 0;
     Texture* best = nearest(info, needed, look, distance);
     if (best && distance <= std::log(kExactRange) + 1e-4f) return best;
-    if (mayRasteriseAgain(info)) return nullptr;
+    const bool steady = look.angle == 0 || ++info.turns[look.angle] >= kSteadyTurns;
+    if (steady && mayRasteriseAgain(info)) return nullptr;
     if (best && distance <= std::log(kReuseRange) + 1e-4f) return best;
-    Look untinted = look;
-    untinted.tint = Color::white();
-    best = nearest(info, needed, untinted, distance);
-    return best && distance <= std::log(kReuseRange) + 1e-4f ? best : nullptr;
+    // What the renderer can turn, scale and tint while drawing.
+    for (const Color tint : {look.tint, Color::white()}) {
+        Look fallback = look;
+        fallback.angle = 0;
+        fallback.tint = tint;
+        best = nearest(info, needed, fallback, distance);
+        if (best && distance <= std::log(kReuseRange) + 1e-4f) return best;
+    }
+    if (!steady) {  // the upright raster at this size, for the renderer to turn
+        Look upright = look;
+        upright.angle = 0;
+        return nearest(info, needed, upright, distance);
+    }
+    return nullptr;
 }
 
 bool TextureCache::mayRasteriseAgain(File& info) const {
@@ -198,6 +263,10 @@ SDL_Surface* TextureCache::read(const std::string& file, int rasterWidth, int ra
     } else {
         surface = IMG_Load(file.c_str());
     }
+    return toRendererFormat(surface);
+}
+
+SDL_Surface* TextureCache::toRendererFormat(SDL_Surface* surface) {
     if (surface && (surface->w <= 0 || surface->h <= 0)) {
         SDL_FreeSurface(surface);
         return nullptr;
@@ -226,6 +295,16 @@ TextureCache::Texture* TextureCache::load(File& info, const std::string& file, i
         return nullptr;
     }
     if (!info.probed && isSvg(file)) learn(info, surface);
+    const int uprightWidth = surface->w;
+    Texture* kept = keep(info, surface, look, file, shown);
+    if (kept) kept->uprightWidth = uprightWidth;
+    return kept;
+}
+
+// Takes `surface` (in the renderer's format), mirrors and tints it as `look` asks and
+// makes it a texture.
+TextureCache::Texture* TextureCache::keep(File& info, SDL_Surface* surface, const Look& look, const std::string& file,
+                                          const std::string& shown) {
     mirror(surface, look.mirrorX, look.mirrorY);
     applyTint(surface, look.tint);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -237,8 +316,39 @@ TextureCache::Texture* TextureCache::load(File& info, const std::string& file, i
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    info.rasters.push_back(Texture{texture, w, h, look.mirrorX, look.mirrorY, look.tint, opaque, std::nullopt, frame_});
+    info.rasters.push_back(Texture{.texture = texture, .width = w, .height = h, .mirroredX = look.mirrorX, .mirroredY = look.mirrorY,
+                                   .tint = look.tint, .angle = look.angle, .uprightWidth = w, .opaque = opaque, .lastUsed = frame_});
     return &info.rasters.back();
+}
+
+TextureCache::Texture* TextureCache::loadTurned(File& info, const std::string& file, int width, int height, const Look& look,
+                                                const std::string& shown) {
+    if (info.svg.empty()) {
+        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+        const Sint64 size = rw ? SDL_RWsize(rw) : -1;
+        if (size > 0) {
+            info.svg.resize(static_cast<std::size_t>(size));
+            if (SDL_RWread(rw, info.svg.data(), 1, info.svg.size()) != info.svg.size()) info.svg.clear();
+        }
+        if (rw) SDL_RWclose(rw);
+    }
+    const std::optional<std::string> turned = turnedSvg(info.svg, width, height, look.angle);
+    if (!turned) {
+        failed(file, shown, "cannot read the picture's size");
+        return nullptr;
+    }
+    SDL_Surface* surface = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromConstMem(turned->data(), static_cast<int>(turned->size()))) {
+        surface = toRendererFormat(IMG_LoadSizedSVG_RW(rw, 0, 0));
+        SDL_RWclose(rw);
+    }
+    if (!surface) {
+        failed(file, shown, IMG_GetError());
+        return nullptr;
+    }
+    Texture* kept = keep(info, surface, look, file, shown);
+    if (kept) kept->uprightWidth = width;
+    return kept;
 }
 
 void TextureCache::failed(const std::string& file, const std::string& shown, const std::string& why) {
