@@ -89,8 +89,12 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
         view.cameraY = eye.y;
         items = buildDrawList(engine);
     }
-    // An opaque background over the whole screen leaves nothing of the clear to see.
-    const bool covered = !items.empty() && coversTheScreen(items.front(), view);
+    // An opaque picture over the whole screen (a background, a loading panel) leaves
+    // nothing of the clear, or of what is drawn before it, to see.
+    std::size_t first = 0;
+    bool covered = false;
+    for (std::size_t i = items.size(); i-- > 0 && !covered;)
+        if (coversTheScreen(items[i], view)) first = i, covered = true;
 
     SDL_RenderSetViewport(renderer_, nullptr);
     if (bars || !covered) {
@@ -105,7 +109,8 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
         SDL_RenderFillRect(renderer_, nullptr);
     }
-    for (const DrawItem& item : items) {
+    for (std::size_t i = first; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         switch (item.kind) {
             case DrawItem::Kind::Picture: drawPicture(item, view); break;
             case DrawItem::Kind::Tint: drawTint(item, view); break;
@@ -119,8 +124,8 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
         for (const OverlayBox& box : boxes) drawOverlayBox(box, view);
     }
     flush();
-    textures_.endFrame();
-    texts_.endFrame();
+    textures_.endFrame(view.time);
+    texts_.endFrame(view.time);
 }
 
 bool SceneRenderer::coversTheScreen(const DrawItem& item, const View& view) {
@@ -128,13 +133,16 @@ bool SceneRenderer::coversTheScreen(const DrawItem& item, const View& view) {
     if (item.fill != FillMethod::None && item.fillAmount < 1) return false;
     const Quad quad = quadOf(item, view);
     if (!quad.axisAligned()) return false;
-    const TextureCache::Texture* t = textures_.get(*item.sprite, std::abs(quad.ux), std::abs(quad.vy), {quad.mirroredX(), quad.mirroredY()});
-    if (!t || !t->opaque) return false;
     // The copy is centred on the quad at the raster's size (see drawPolygon).
     const float cx = quad.ox + (quad.ux + quad.vx) / 2, cy = quad.oy + (quad.uy + quad.vy) / 2;
-    const float halfW = static_cast<float>(t->texture ? t->width : std::abs(quad.ux)) / 2;
-    const float halfH = static_cast<float>(t->texture ? t->height : std::abs(quad.vy)) / 2;
-    return cx - halfW <= 0.5f && cy - halfH <= 0.5f && cx + halfW >= view.width - 0.5f && cy + halfH >= view.height - 0.5f;
+    auto covers = [&](float halfW, float halfH) {
+        return cx - halfW <= 0.5f && cy - halfH <= 0.5f && cx + halfW >= view.width - 0.5f && cy + halfH >= view.height - 0.5f;
+    };
+    if (!covers(std::abs(quad.ux) / 2, std::abs(quad.vy) / 2)) return false;
+    const TextureCache::Texture* t = textures_.get(*item.sprite, std::abs(quad.ux), std::abs(quad.vy), {quad.mirroredX(), quad.mirroredY()});
+    if (!t || !t->opaque) return false;
+    return covers(static_cast<float>(t->texture ? t->width : std::abs(quad.ux)) / 2,
+                  static_cast<float>(t->texture ? t->height : std::abs(quad.vy)) / 2);
 }
 
 SceneRenderer::Quad SceneRenderer::quadOf(const DrawItem& item, const View& view) const {

@@ -7,7 +7,7 @@
 // full-screen copy: upright pictures, fills and mirrored pictures are plain copies
 // of rasters made at their drawn size and mirroring; plain-colour pictures are
 // filled rectangles (translucent ones blended straight into the picture in memory
-// when there is one); no clear under an opaque background that covers the screen.
+// when there is one); nothing drawn under an opaque picture that covers the screen.
 // Whole turned pictures are copies of rasters made at their angle; the rest of
 // what is turned goes through the general path, textured triangles. Drawn all
 // through the general path, every scene looks the same (a test compares the two).

@@ -14,7 +14,11 @@
 namespace pf {
 namespace {
 
-constexpr unsigned long kKeepFrames = 600;   // about ten seconds at 60 fps
+// How long a raster not drawn is kept, in game time however often frames are drawn;
+// a large one (a backdrop of a passing panel) only briefly.
+constexpr double kKeepSeconds = 10;
+constexpr double kKeepLargeSeconds = 2;
+constexpr int kLargeRasterPixels = 512 * 512;
 constexpr unsigned long kFreshWindow = 60;   // the "second" of kFreshRastersPerSecond
 
 bool isSvg(const std::string& file) {
@@ -31,12 +35,18 @@ void forEachPixel(SDL_Surface* surface, Visit visit) {
     }
 }
 
+// No transparent pixel inside the outermost ring: the rasteriser leaves the ring
+// partly covered where the picture's edge falls between pixels, and a copy without
+// blending shows it in the picture's own edge colour all the same.
 bool fullyOpaque(SDL_Surface* surface) {
     const Uint32 mask = surface->format->Amask;
     if (!mask) return true;
-    bool opaque = true;
-    forEachPixel(surface, [&](Uint32 pixel) { return opaque = (pixel & mask) == mask; });
-    return opaque;
+    for (int y = 1; y + 1 < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 1; x + 1 < surface->w; ++x)
+            if ((row[x] & mask) != mask) return false;
+    }
+    return true;
 }
 
 std::optional<Color> plainColourOf(SDL_Surface* surface) {
@@ -186,7 +196,7 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
             if (chosen) info.madeAt.push_back(frame_);
         }
     }
-    if (chosen) chosen->lastUsed = frame_;
+    if (chosen) chosen->lastUsed = now_;
     return chosen;
 }
 
@@ -272,19 +282,23 @@ SDL_Surface* TextureCache::toRendererFormat(SDL_Surface* surface) {
         return nullptr;
     }
     if (!surface) return nullptr;
-    // In the renderer's own pixel format, drawing never converts pixels (which is
-    // most of the software renderer's work otherwise); 32 bits, so it can be mirrored.
-    SDL_RendererInfo rendererInfo;
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    if (SDL_GetRendererInfo(renderer_, &rendererInfo) == 0 && rendererInfo.num_texture_formats > 0 &&
-        SDL_BYTESPERPIXEL(rendererInfo.texture_formats[0]) == 4)
-        format = rendererInfo.texture_formats[0];
-    if (surface->format->format != format) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+    // 32 bits a pixel, so that it can be mirrored and converted in place (SVG rasters are).
+    if (surface->format->BytesPerPixel != 4) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
         surface = converted;
     }
     return surface;
+}
+
+// The renderer's own pixel format: drawing then never converts pixels (which is most
+// of the software renderer's work otherwise).
+Uint32 TextureCache::rendererFormat() const {
+    SDL_RendererInfo rendererInfo;
+    if (SDL_GetRendererInfo(renderer_, &rendererInfo) == 0 && rendererInfo.num_texture_formats > 0 &&
+        SDL_BYTESPERPIXEL(rendererInfo.texture_formats[0]) == 4)
+        return rendererInfo.texture_formats[0];
+    return SDL_PIXELFORMAT_ARGB8888;
 }
 
 TextureCache::Texture* TextureCache::load(File& info, const std::string& file, int rasterWidth, int rasterHeight, const Look& look,
@@ -307,9 +321,19 @@ TextureCache::Texture* TextureCache::keep(File& info, SDL_Surface* surface, cons
                                           const std::string& shown) {
     mirror(surface, look.mirrorX, look.mirrorY);
     applyTint(surface, look.tint);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const int w = surface->w, h = surface->h;
     const bool opaque = fullyOpaque(surface);
+    // Converted in place and copied once into the texture: a screen-sized raster is
+    // held twice at most while it is made, not three times.
+    const Uint32 format = rendererFormat();
+    SDL_Texture* texture = nullptr;
+    if (SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch, format, surface->pixels, surface->pitch) == 0) {
+        texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+    }
     SDL_FreeSurface(surface);
     if (!texture) {
         failed(file, shown, SDL_GetError());
@@ -317,7 +341,7 @@ TextureCache::Texture* TextureCache::keep(File& info, SDL_Surface* surface, cons
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     info.rasters.push_back(Texture{.texture = texture, .width = w, .height = h, .mirroredX = look.mirrorX, .mirroredY = look.mirrorY,
-                                   .tint = look.tint, .angle = look.angle, .uprightWidth = w, .opaque = opaque, .lastUsed = frame_});
+                                   .tint = look.tint, .angle = look.angle, .uprightWidth = w, .opaque = opaque, .lastUsed = now_});
     return &info.rasters.back();
 }
 
@@ -356,12 +380,15 @@ void TextureCache::failed(const std::string& file, const std::string& shown, con
     log_.error("Cannot draw " + shown + ": " + why);
 }
 
-void TextureCache::endFrame() {
+void TextureCache::endFrame(double now) {
     ++frame_;
-    if (frame_ % kKeepFrames != 0) return;
+    now_ = now;
+    if (now - lastSweep_ < 1) return;
+    lastSweep_ = now;
     for (auto& [file, info] : files_) {
         std::erase_if(info.rasters, [this](const Texture& t) {
-            if (frame_ - t.lastUsed <= kKeepFrames) return false;
+            const double keep = t.width * t.height >= kLargeRasterPixels ? kKeepLargeSeconds : kKeepSeconds;
+            if (now_ - t.lastUsed <= keep) return false;
             SDL_DestroyTexture(t.texture);
             return true;
         });

@@ -15,9 +15,10 @@
 //    software renderer off its fast copy); one whose tint keeps changing is tinted
 //    from its untinted raster while copying;
 //  - PNG art is loaded once, and mirrored or tinted copies of it made as drawn.
-// Rasters not drawn for a while are dropped.
+// Rasters not drawn for a while are dropped, large ones sooner.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -66,7 +67,7 @@ public:
         int uprightWidth = 0;  // the picture's width before turning
         bool opaque = false;  // no transparent pixel: drawn untinted, it is a plain copy
         std::optional<Color> plainColour;  // the picture is this one colour
-        unsigned long lastUsed = 0;
+        double lastUsed = 0;  // game seconds
     };
 
     TextureCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {}
@@ -81,8 +82,9 @@ public:
     // Off, plain-colour pictures are rasterised like any other (the general drawing
     // path, which the fast ones are compared with).
     void setPlainColours(bool on) { plainColours_ = on; }
-    // Drops what was not drawn in the last frames; call once per rendered frame.
-    void endFrame();
+    // Drops what was not drawn in the last seconds of game time; call once per
+    // rendered frame.
+    void endFrame(double now);
     // Rasters held for one file (tests and diagnostics).
     std::size_t rasterCount(const std::string& file) const;
 
@@ -108,6 +110,7 @@ private:
     // The picture turned by `look.angle`, `width` x `height` before turning.
     Texture* loadTurned(File& info, const std::string& file, int width, int height, const Look& look, const std::string& shown);
     SDL_Surface* toRendererFormat(SDL_Surface* surface);
+    std::uint32_t rendererFormat() const;
     Texture* keep(File& info, SDL_Surface* surface, const Look& look, const std::string& file, const std::string& shown);
     void failed(const std::string& file, const std::string& shown, const std::string& why);
 
@@ -115,7 +118,8 @@ private:
     Log& log_;
     std::map<std::string, File> files_;
     std::set<std::string> broken_;
-    unsigned long frame_ = 0;
+    unsigned long frame_ = 0;  // rendered frames
+    double now_ = 0, lastSweep_ = 0;
     bool plainColours_ = true;
 };
 

@@ -171,7 +171,7 @@ TEST_F(TextureCacheTest, RastersAtTheDrawnSizeWhileTheSizeDoesNotChangeTooOften)
 
     // A size that changes every frame gets only so many fresh rasters; then the
     // nearest one near enough serves, scaled.
-    for (int frame = 0; frame < 60; ++frame) cache().endFrame();  // a second later
+    for (int frame = 1; frame <= 60; ++frame) cache().endFrame(frame / 60.0);  // a second later
     for (int i = 0; i < TextureCache::kFreshRastersPerSecond; ++i) cache().get(sprite, 120.0f + 4 * i, 120.0f + 4 * i);
     const std::size_t made = cache().rasterCount(sprite.filePath);
     EXPECT_EQ(cache().get(sprite, 150, 150)->width, 140) << "too many fresh rasters lately";
