@@ -4,6 +4,10 @@
 
 #include <cstdio>
 #include <filesystem>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <iostream>
 
 #include "platform/ads/local_ad_service.h"
@@ -43,6 +47,15 @@ std::string prefFolder() {
     std::string out(path);
     SDL_free(path);
     return out;
+}
+
+// Rasters and screenshots are megabytes each and come and go: held in memory of
+// their own, they go back to the system when freed. (glibc would otherwise raise
+// its threshold after the first such free and keep them in its heap.)
+void keepLargeBlocksSeparate() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 }  // namespace
@@ -108,6 +121,7 @@ struct DesktopApp::Impl {
 // ---- start-up ----
 
 int DesktopApp::Impl::start() {
+    keepLargeBlocksSeparate();
     if (!opt.logFile.empty() && !log.openFile(opt.logFile)) {
         std::cerr << "--log: cannot write " << opt.logFile << "\n";
         return 2;

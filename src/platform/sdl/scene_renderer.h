@@ -7,8 +7,9 @@
 // full-screen copy: upright pictures, fills and mirrored pictures are plain copies
 // of rasters made at their drawn size and mirroring; plain-colour pictures are
 // filled rectangles (translucent ones blended straight into the picture in memory
-// when there is one); no clear under an opaque background that covers the screen.
-// Only rotated pictures go through the general path, textured triangles. Drawn all
+// when there is one); nothing drawn under an opaque picture that covers the screen.
+// Whole turned pictures are copies of rasters made at their angle; the rest of
+// what is turned goes through the general path, textured triangles. Drawn all
 // through the general path, every scene looks the same (a test compares the two).
 #pragma once
 
@@ -70,6 +71,7 @@ private:
         bool axisAligned() const;
         bool mirroredX() const { return ux < 0; }
         bool mirroredY() const { return vy > 0; }  // v runs up the picture, y down the target
+        bool mirrored() const { return ux * vy - uy * vx > 0; }  // turned or not
     };
     struct View {
         float pixelsPerUnit = 1;
@@ -79,6 +81,7 @@ private:
     };
 
     Quad quadOf(const DrawItem& item, const View& view) const;
+    static float turnedAngle(float degrees, float width, float height);
     bool coversTheScreen(const DrawItem& item, const View& view);
     void drawPicture(const DrawItem& item, const View& view);
     void drawTint(const DrawItem& item, const View& view);

@@ -12,7 +12,7 @@
 namespace pf {
 namespace {
 
-constexpr unsigned long kKeepFrames = 600;
+constexpr double kKeepSeconds = 10;  // of game time, however often frames are drawn
 constexpr int kMaxFontPixels = 512;
 
 // The whole pixel size nearest the drawn one: the block is then copied at its own
@@ -74,7 +74,7 @@ const TextCache::Block* TextCache::get(const std::string& text, bool bold, float
     const SDL_Color rgb{byte(colour.r), byte(colour.g), byte(colour.b), 255};
     const Key key{text, bold, size, wrap, align, static_cast<std::uint32_t>(rgb.r << 16 | rgb.g << 8 | rgb.b)};
     if (auto it = blocks_.find(key); it != blocks_.end()) {
-        it->second.lastUsed = frame_;
+        it->second.lastUsed = now_;
         it->second.scale = scale;
         return &it->second;
     }
@@ -88,14 +88,15 @@ const TextCache::Block* TextCache::get(const std::string& text, bool bold, float
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return &(blocks_[key] = Block{texture, w, h, scale, frame_});
+    return &(blocks_[key] = Block{texture, w, h, scale, now_});
 }
 
-void TextCache::endFrame() {
-    ++frame_;
-    if (frame_ % kKeepFrames != 0) return;
+void TextCache::endFrame(double now) {
+    now_ = now;
+    if (now - lastSweep_ < 1) return;
+    lastSweep_ = now;
     for (auto it = blocks_.begin(); it != blocks_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
+        if (now_ - it->second.lastUsed > kKeepSeconds) {
             SDL_DestroyTexture(it->second.texture);
             it = blocks_.erase(it);
         } else {

@@ -28,7 +28,7 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;  // raster pixels
         float scale = 1;            // drawn pixels per raster pixel
-        unsigned long lastUsed = 0;
+        double lastUsed = 0;  // game seconds
     };
 
     // The fonts are read from `content`: fonts/DejaVuSans.ttf and fonts/DejaVuSans-Bold.ttf.
@@ -41,7 +41,8 @@ public:
     // (0: only at line breaks). nullptr when nothing can be drawn.
     // Only the red, green and blue of `colour` count.
     const Block* get(const std::string& text, bool bold, float pixelSize, float wrapWidth, Text::Align align, Color colour);
-    void endFrame();
+    // Drops blocks not drawn in the last seconds of game time; once per rendered frame.
+    void endFrame(double now);
 
 private:
     TTF_Font* font(bool bold, int size);
@@ -54,7 +55,7 @@ private:
     std::map<std::pair<bool, int>, TTF_Font*> fonts_;
     std::set<bool> brokenFonts_;
     std::map<Key, Block> blocks_;
-    unsigned long frame_ = 0;
+    double now_ = 0, lastSweep_ = 0;
 };
 
 }  // namespace pf

@@ -7,13 +7,18 @@
 //    nearest raster within kReuseRange;
 //  - a picture of one plain colour (a backdrop, a panel of white) is never rasterised
 //    beyond a small probe: it is drawn as a filled rectangle of that colour;
+//  - a turned SVG picture gets a raster drawn at its angle (rounded to a step small
+//    enough that no edge moves by more than about a pixel), copied like an upright
+//    one, once it has been drawn at that angle kSteadyTurns times; until then (and
+//    while fresh rasters are made too often) the renderer turns the upright raster;
 //  - a tinted picture gets a raster in its tint (a tint while copying would take the
 //    software renderer off its fast copy); one whose tint keeps changing is tinted
 //    from its untinted raster while copying;
 //  - PNG art is loaded once, and mirrored or tinted copies of it made as drawn.
-// Rasters not drawn for a while are dropped.
+// Rasters not drawn for a while are dropped, large ones sooner.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -35,8 +40,14 @@ struct Sprite;
 // How a picture is drawn, as far as its raster can hold it.
 struct RasterLook {
     bool mirrorX = false, mirrorY = false;
-    Color tint;  // only red, green and blue count
+    Color tint;        // only red, green and blue count
+    float angle = 0;   // degrees counter-clockwise, 0 <= angle < 360 (SVG art only)
 };
+
+// The SVG document `svg` drawn `width` x `height` pixels and turned `degrees`
+// counter-clockwise about its centre, on a canvas of its bounding box; nullopt when
+// the document's size cannot be read.
+std::optional<std::string> turnedSvg(const std::string& svg, int width, int height, float degrees);
 
 class TextureCache {
 public:
@@ -44,6 +55,7 @@ public:
     static constexpr float kExactRange = 1.015f;
     static constexpr float kReuseRange = 1.25f;
     static constexpr int kFreshRastersPerSecond = 6;
+    static constexpr int kSteadyTurns = 20;
     static constexpr int kMaxRasterSide = 4096;
     static constexpr int kProbeWidth = 64;  // the raster that tells a plain colour of a picture first drawn large
 
@@ -52,9 +64,11 @@ public:
         int width = 0, height = 0;
         bool mirroredX = false, mirroredY = false;  // the raster is drawn mirrored
         Color tint;                                  // red, green and blue the raster is tinted by
+        float angle = 0;       // the raster shows the picture turned by this much, inside its bounding box
+        int uprightWidth = 0;  // the picture's width before turning
         bool opaque = false;  // no transparent pixel: drawn untinted, it is a plain copy
         std::optional<Color> plainColour;  // the picture is this one colour
-        unsigned long lastUsed = 0;
+        double lastUsed = 0;  // game seconds
     };
 
     // Pictures are read from `content`.
@@ -70,18 +84,21 @@ public:
     // Off, plain-colour pictures are rasterised like any other (the general drawing
     // path, which the fast ones are compared with).
     void setPlainColours(bool on) { plainColours_ = on; }
-    // Drops what was not drawn in the last frames; call once per rendered frame.
-    void endFrame();
+    // Drops what was not drawn in the last seconds of game time; call once per
+    // rendered frame.
+    void endFrame(double now);
     // Rasters held for one file (tests and diagnostics).
     std::size_t rasterCount(const std::string& file) const;
 
 private:
     struct File {
         bool probed = false;
+        std::string svg;  // the file's text, kept once a turned raster is made
         float aspect = 1;  // width / height
         Texture plain;  // what a plain-colour picture is drawn as
         std::vector<Texture> rasters;
         std::vector<unsigned long> madeAt;  // frames of the last fresh rasters
+        std::map<float, int> turns;         // times drawn at each angle without a raster of it
     };
     bool probe(File& info, const std::string& file, const std::string& shown);
     void learn(File& info, SDL_Surface* firstRaster);
@@ -92,6 +109,11 @@ private:
     // (0 x 0) at its own size.
     Texture* load(File& info, const std::string& file, int rasterWidth, int rasterHeight, const Look& look, const std::string& shown);
     SDL_Surface* read(const std::string& file, int rasterWidth, int rasterHeight);
+    // The picture turned by `look.angle`, `width` x `height` before turning.
+    Texture* loadTurned(File& info, const std::string& file, int width, int height, const Look& look, const std::string& shown);
+    SDL_Surface* toRendererFormat(SDL_Surface* surface);
+    std::uint32_t rendererFormat() const;
+    Texture* keep(File& info, SDL_Surface* surface, const Look& look, const std::string& file, const std::string& shown);
     void failed(const std::string& file, const std::string& shown, const std::string& why);
 
     SDL_Renderer* renderer_;
@@ -99,7 +121,8 @@ private:
     const ContentSource& content_;
     std::map<std::string, File> files_;
     std::set<std::string> broken_;
-    unsigned long frame_ = 0;
+    unsigned long frame_ = 0;  // rendered frames
+    double now_ = 0, lastSweep_ = 0;
     bool plainColours_ = true;
 };
 

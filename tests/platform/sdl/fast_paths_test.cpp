@@ -1,5 +1,5 @@
 // Every scene drawn through the renderer's fast paths (copies, fills, rasters made
-// mirrored and tinted, no clear under a covering background) looks like the same
+// mirrored, tinted and turned, no clear under a covering background) looks like the same
 // moment drawn all through the general path (textured triangles), within a small
 // tolerance for a raster copied at its own size where the picture is a pixel or so
 // larger or smaller.
@@ -67,7 +67,8 @@ TEST_P(FastPaths, DrawTheSamePictureAsTheGeneralPath) {
     general.renderer().setPaths(SceneRenderer::Paths::General);
     for (double at : {0.5, 2.5}) {
         run.seconds(at - run.engine().time());
-        fast.render(run.engine());
+        // Drawn as often as it takes for turned pictures to get rasters at their angle.
+        for (int i = 0; i <= TextureCache::kSteadyTurns; ++i) fast.render(run.engine());
         general.render(run.engine());
         const Difference d = compare(fast, general);
         EXPECT_LT(d.shareOff, 0.01) << "at " << at << " s";

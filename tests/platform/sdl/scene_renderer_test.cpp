@@ -170,7 +170,7 @@ TEST_F(TextureCacheTest, RastersAtTheDrawnSizeWhileTheSizeDoesNotChangeTooOften)
 
     // A size that changes every frame gets only so many fresh rasters; then the
     // nearest one near enough serves, scaled.
-    for (int frame = 0; frame < 60; ++frame) cache().endFrame();  // a second later
+    for (int frame = 1; frame <= 60; ++frame) cache().endFrame(frame / 60.0);  // a second later
     for (int i = 0; i < TextureCache::kFreshRastersPerSecond; ++i) cache().get(sprite, 120.0f + 4 * i, 120.0f + 4 * i);
     const std::size_t made = cache().rasterCount(sprite.filePath);
     EXPECT_EQ(cache().get(sprite, 150, 150)->width, 140) << "too many fresh rasters lately";
@@ -206,6 +206,26 @@ TEST_F(TextureCacheTest, APlainColourPictureIsNeverRasterisedLarge) {
 
     cache().setPlainColours(false);
     EXPECT_NE(cache().get(white, 300, 300)->texture, nullptr) << "the general path draws the raster itself";
+}
+
+TEST(TurnedSvg, PutsThePictureTurnedOnACanvasOfItsBoundingBox) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100"><rect width="200" height="100"/></svg>)";
+    struct Case {
+        float degrees;
+        const char* canvas;
+    } cases[] = {
+        {90, R"(width="50" height="100")"},
+        {180, R"(width="100" height="50")"},
+        {45, R"(width="107" height="107")"},
+    };
+    for (const Case& c : cases) {
+        const auto turned = turnedSvg(svg, 100, 50, c.degrees);
+        ASSERT_TRUE(turned.has_value());
+        EXPECT_NE(turned->find(c.canvas), std::string::npos) << c.degrees << ": " << *turned;
+        EXPECT_NE(turned->find("<rect width=\"200\" height=\"100\"/>"), std::string::npos) << "the picture itself is kept";
+    }
+    EXPECT_FALSE(turnedSvg("<svg><rect/></svg>", 100, 50, 30)) << "no size to turn it by";
+    EXPECT_FALSE(turnedSvg("not a picture", 100, 50, 30));
 }
 
 TEST_F(TextureCacheTest, AMissingPictureIsReportedOnce) {
