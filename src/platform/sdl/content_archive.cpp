@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstring>
-#include <vector>
 
 namespace pf {
 namespace {
@@ -109,6 +108,12 @@ bool ContentArchive::readIndex(std::string* error) {
     }
     if (records.at() != index.size()) return fail(error, "bad index: " + std::to_string(index.size() - records.at()) + " bytes after its last entry");
     return true;
+}
+
+std::vector<std::string> ContentArchive::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, entry] : entries_) out.push_back(name);
+    return out;
 }
 
 std::optional<std::uint64_t> ContentArchive::sizeOf(std::string_view path) const {

@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/content_source.h"
 
@@ -48,7 +49,8 @@ public:
     ContentArchive& operator=(const ContentArchive&) = delete;
 
     const std::string& name() const override { return path_; }
-    std::size_t entryCount() const { return entries_.size(); }
+    // Every entry's name, in order.
+    std::vector<std::string> names() const;
 
 protected:
     std::optional<std::uint64_t> sizeOf(std::string_view path) const override;

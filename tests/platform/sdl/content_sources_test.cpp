@@ -4,10 +4,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "platform/desktop/folder_content.h"
 #include "platform/sdl/content_archive.h"
@@ -37,18 +39,19 @@ std::unique_ptr<ContentArchive> openArchive() {
 TEST(ContentSources, TheArchiveHoldsEveryFileOfTheFolderAsItIs) {
     const auto archive = openArchive();
     ASSERT_NE(archive, nullptr);
-    std::size_t files = 0;
+    std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(kFolder)) {
         if (!entry.is_regular_file()) continue;
-        ++files;
         const std::string name = fs::relative(entry.path(), kFolder).generic_string();
+        files.push_back(name);
         std::string error;
         const auto bytes = archive->read(name, &error);
         ASSERT_TRUE(bytes) << name << ": " << error;
         EXPECT_EQ(*bytes, bytesOf(entry.path())) << name;
         EXPECT_EQ(archive->fileSize(name), entry.file_size()) << name;
     }
-    EXPECT_EQ(archive->entryCount(), files) << "nothing more in the archive than in the folder";
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(archive->names(), files) << "nothing more in the archive than in the folder";
 }
 
 // Outside input never makes a content path reach beyond the content, in either source,
