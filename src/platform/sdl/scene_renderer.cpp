@@ -95,6 +95,9 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
     bool covered = false;
     for (std::size_t i = items.size(); i-- > 0 && !covered;)
         if (coversTheScreen(items[i], view)) first = i, covered = true;
+    // What is hidden gets its rasters all the same, so that they are ready when the
+    // cover goes (a loading panel hides a level's first rasterising).
+    for (std::size_t i = 0; i < first; ++i) prepare(items[i], view);
 
     SDL_RenderSetViewport(renderer_, nullptr);
     if (bars || !covered) {
@@ -126,6 +129,13 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
     flush();
     textures_.endFrame(view.time);
     texts_.endFrame(view.time);
+}
+
+void SceneRenderer::prepare(const DrawItem& item, const View& view) {
+    if (item.kind != DrawItem::Kind::Picture || !item.sprite || item.color.a <= 0) return;
+    const Quad quad = quadOf(item, view);
+    if (!quad.axisAligned()) return;
+    textures_.get(*item.sprite, std::abs(quad.ux), std::abs(quad.vy), {quad.mirroredX(), quad.mirroredY(), item.color});
 }
 
 bool SceneRenderer::coversTheScreen(const DrawItem& item, const View& view) {

@@ -83,6 +83,8 @@ private:
     Quad quadOf(const DrawItem& item, const View& view) const;
     static float turnedAngle(float degrees, float width, float height);
     bool coversTheScreen(const DrawItem& item, const View& view);
+    // Makes the rasters an upright picture will be drawn with, without drawing it.
+    void prepare(const DrawItem& item, const View& view);
     void drawPicture(const DrawItem& item, const View& view);
     void drawTint(const DrawItem& item, const View& view);
     void drawText(const DrawItem& item, const View& view);

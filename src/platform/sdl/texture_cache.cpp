@@ -193,7 +193,7 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
             if (look.angle != 0 && info.turns[look.angle] < kSteadyTurns) look.angle = 0;  // none near in size yet
             chosen = look.angle != 0 ? loadTurned(info, file, w, static_cast<int>(std::lround(needed / info.aspect)), look, shown)
                                      : load(info, file, w, 0, look, shown);
-            if (chosen) info.madeAt.push_back(frame_);
+            if (chosen) info.madeAt.push_back(frame_), ++freshThisFrame_;
         }
     }
     if (chosen) chosen->lastUsed = now_;
@@ -260,7 +260,7 @@ TextureCache::Texture* TextureCache::choose(File& info, float needed, const Look
 
 bool TextureCache::mayRasteriseAgain(File& info) const {
     std::erase_if(info.madeAt, [this](unsigned long made) { return frame_ - made >= kFreshWindow; });
-    return static_cast<int>(info.madeAt.size()) < kFreshRastersPerSecond;
+    return static_cast<int>(info.madeAt.size()) < kFreshRastersPerSecond && freshThisFrame_ < kFreshRastersPerFrame;
 }
 
 SDL_Surface* TextureCache::read(const std::string& file, int rasterWidth, int rasterHeight) {
@@ -382,6 +382,7 @@ void TextureCache::failed(const std::string& file, const std::string& shown, con
 
 void TextureCache::endFrame(double now) {
     ++frame_;
+    freshThisFrame_ = 0;
     now_ = now;
     if (now - lastSweep_ < 1) return;
     lastSweep_ = now;

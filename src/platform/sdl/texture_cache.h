@@ -3,8 +3,10 @@
 //  - SVG art is rasterised at the size it is drawn, mirrored as it is drawn; a raster
 //    serves sizes within kExactRange of its own and is then copied at its own size.
 //    A picture whose size keeps changing (a pop-in, a growing bar) gets at most
-//    kFreshRastersPerSecond new rasters a second and is otherwise scaled from the
-//    nearest raster within kReuseRange;
+//    kFreshRastersPerSecond new rasters a second (and all pictures together
+//    kFreshRastersPerFrame a frame, so no frame does much rasterising beyond a
+//    picture's first raster) and is otherwise scaled from the nearest raster within
+//    kReuseRange;
 //  - a picture of one plain colour (a backdrop, a panel of white) is never rasterised
 //    beyond a small probe: it is drawn as a filled rectangle of that colour;
 //  - a turned SVG picture gets a raster drawn at its angle (rounded to a step small
@@ -55,6 +57,7 @@ public:
     static constexpr float kExactRange = 1.015f;
     static constexpr float kReuseRange = 1.25f;
     static constexpr int kFreshRastersPerSecond = 6;
+    static constexpr int kFreshRastersPerFrame = 1;
     static constexpr int kSteadyTurns = 20;
     static constexpr int kMaxRasterSide = 4096;
     static constexpr int kProbeWidth = 64;  // the raster that tells a plain colour of a picture first drawn large
@@ -122,6 +125,7 @@ private:
     std::map<std::string, File> files_;
     std::set<std::string> broken_;
     unsigned long frame_ = 0;  // rendered frames
+    int freshThisFrame_ = 0;
     double now_ = 0, lastSweep_ = 0;
     bool plainColours_ = true;
 };

@@ -157,25 +157,38 @@ protected:
 };
 
 TEST_F(TextureCacheTest, RastersAtTheDrawnSizeWhileTheSizeDoesNotChangeTooOften) {
-    const Sprite sprite = artSprite("ui/play.svg");
-
-    const TextureCache::Texture* first = cache().get(sprite, 100, 100);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->width, 100) << "rasterised at the drawn size";
-    EXPECT_EQ(cache().get(sprite, 101, 101)->width, 100) << "within a pixel and a half in a hundred: the same raster";
-    EXPECT_EQ(cache().get(sprite, 110, 110)->width, 110) << "a pulse: a raster of its own, copied without scaling";
-    EXPECT_EQ(cache().get(sprite, 200, 200)->width, 200) << "drawn twice as large: a new, sharp raster";
-    EXPECT_EQ(cache().get(sprite, 100, 100)->width, 100) << "the first raster still serves its size";
+    const Sprite sprite = artSprite("ui/play.svg"), other = artSprite("ui/dot.svg");
+    double now = 0;
+    auto endFrame = [&] { cache().endFrame(now += 1.0 / 60); };
+    // The width of the raster `s` is drawn with at `size` x `size` pixels, in a frame of its own.
+    auto drawn = [&](const Sprite& s, float size) {
+        const TextureCache::Texture* t = cache().get(s, size, size);
+        endFrame();
+        return t ? t->width : 0;
+    };
+    EXPECT_EQ(drawn(sprite, 100), 100) << "rasterised at the drawn size";
+    EXPECT_EQ(drawn(sprite, 101), 100) << "within a pixel and a half in a hundred: the same raster";
+    EXPECT_EQ(drawn(sprite, 110), 110) << "a pulse: a raster of its own, copied without scaling";
+    EXPECT_EQ(drawn(sprite, 200), 200) << "drawn twice as large: a new, sharp raster";
+    EXPECT_EQ(drawn(sprite, 100), 100) << "the first raster still serves its size";
     EXPECT_EQ(cache().rasterCount(sprite.filePath), 3u);
 
     // A size that changes every frame gets only so many fresh rasters; then the
     // nearest one near enough serves, scaled.
-    for (int frame = 1; frame <= 60; ++frame) cache().endFrame(frame / 60.0);  // a second later
-    for (int i = 0; i < TextureCache::kFreshRastersPerSecond; ++i) cache().get(sprite, 120.0f + 4 * i, 120.0f + 4 * i);
+    for (int frame = 0; frame < 60; ++frame) endFrame();  // a second later
+    for (int i = 0; i < TextureCache::kFreshRastersPerSecond; ++i) drawn(sprite, 120.0f + 4 * i);
     const std::size_t made = cache().rasterCount(sprite.filePath);
-    EXPECT_EQ(cache().get(sprite, 150, 150)->width, 140) << "too many fresh rasters lately";
+    EXPECT_EQ(drawn(sprite, 150), 140) << "too many fresh rasters lately";
     EXPECT_EQ(cache().rasterCount(sprite.filePath), made);
-    EXPECT_EQ(cache().get(sprite, 400, 400)->width, 400) << "none near enough: a fresh one all the same";
+    EXPECT_EQ(drawn(sprite, 400), 400) << "none near enough: a fresh one all the same";
+
+    // All pictures together get one raster of another size a frame; a first one always.
+    for (int frame = 0; frame < 60; ++frame) endFrame();
+    EXPECT_EQ(cache().get(sprite, 250, 250)->width, 250);
+    EXPECT_EQ(cache().get(other, 100, 100)->width, 100) << "a first raster";
+    EXPECT_EQ(cache().get(other, 120, 120)->width, 100) << "another size waits for the next frame";
+    endFrame();
+    EXPECT_EQ(cache().get(other, 120, 120)->width, 120);
 }
 
 TEST_F(TextureCacheTest, KeepsRastersMirroredAndTintedAsDrawn) {
