@@ -28,6 +28,8 @@ void showLoadingPanel() {
     if (Main::loadingPanel) Main::loadingPanel->setActive(true);
 }
 
+bool loadingPanelShown() { return Main::loadingPanel && Main::loadingPanel->activeSelf(); }
+
 namespace {
 
 // Steps 1 to 9 of the routine: how many of the first three dots are on afterwards

@@ -29,6 +29,8 @@ void switchOffDots(pf::SceneObject& panel);
 // bar and switch off its dots.
 void resetLoadingPanel();
 void showLoadingPanel();
+// True while a scene change behind the run-long panel is under way.
+bool loadingPanelShown();
 
 struct LoadingRoutine {
     pf::SceneObject* panel = nullptr;       // whose dots count up

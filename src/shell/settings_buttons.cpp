@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "shell/loading_panel.h"
 
 namespace ft {
 
@@ -31,7 +32,9 @@ pf::Routine playSettingButtonsAnim(pf::Component& owner, pf::SceneObject& settin
             if (marker) moveTo(settingButton.child(i), marker->worldPosition());
         }
         co_await pf::wait(kSettleSeconds);
-        if (style.freezeTime) engine.setTimeScale(0);
+        // A way out taken while the buttons came out has started a scene change on game
+        // time: freezing now would keep the child behind the loading panel for ever.
+        if (style.freezeTime && !loadingPanelShown()) engine.setTimeScale(0);
         if (style.maskingImage) style.maskingImage->setActive(true);
         setInteractable(&settingButton, true);
         setSubButtons(settingButton, true);

@@ -116,6 +116,26 @@ TEST(LevelSettings, LeavingThroughASubButtonWhileFrozenRunsTheNextSceneAtTimeSca
     }
 }
 
+// A child taps the settings button and, before it has opened, leaves through the exit
+// panel: the freeze that lands during the loading panel must not hold the scene change.
+TEST(LevelSettings, LeavingWhileTheSettingsOpenStillArrivesInTheNextScene) {
+    FrameTestRun level;
+    ASSERT_TRUE(level.startAndWaitForOverlay());
+    GameRun& run = level.run();
+    const double tapped = run.engine().time();
+    run.tap(*level.object("Frame/SettingsButton"));
+    run.back(true);
+    run.frame();
+    run.back(false);
+    run.frame();
+    ASSERT_TRUE(level.object("Frame/ExitPanel")->activeSelf());
+    run.tap(*level.object("Frame/ExitPanel/Panel/Yes"));
+    ASSERT_LT(run.engine().time() - tapped, 0.4);  // still before the settings settle
+    run.seconds(kOverlaySeconds + 0.2);
+    EXPECT_EQ(run.engine().sceneName(), "1Selection");
+    EXPECT_EQ(run.engine().timeScale(), 1);
+}
+
 TEST(LevelSettings, TheRestartedLevelStartsWithTheLoadingPanelPutAway) {
     FrameTestRun level;
     ASSERT_TRUE(level.startAndWaitForOverlay());

@@ -7,11 +7,14 @@
 #include "platform/engine.h"
 #include "platform/settings_store.h"
 #include "platform/ui.h"
+#include "shell/loading_panel.h"
 
 namespace monkey {
 namespace {
 
 constexpr int kDraggedOrder = 101;
+// A scene change shows the panel for 2.4 s of game time; longer means it is stuck.
+constexpr double kLongestPanel = 3.5;
 
 struct KeyRule {
     const char* key;
@@ -42,6 +45,10 @@ std::string Invariants::afterFrame(const pf::Engine& engine) {
         if (engine.timeScale() != 1)
             return "the time scale is " + std::to_string(engine.timeScale()) + " after the load of " + engine.sceneName();
     }
+    panelShownFor_ = ft::loadingPanelShown() ? panelShownFor_ + engine.unscaledDeltaTime() : 0;
+    if (panelShownFor_ > kLongestPanel)
+        return "the loading panel has been up for " + std::to_string(kLongestPanel) + " s: the scene change is stuck (time scale " +
+               std::to_string(engine.timeScale()) + ")";
     return checkDrag(engine);
 }
 

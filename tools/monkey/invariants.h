@@ -1,7 +1,8 @@
 // What must hold after every frame of a monkey run, whatever the input was:
 //   - the stored settings hold valid values, and no unlock, acknowledgement or step of
 //     the cooking rotation goes back (a consent once recorded stays recorded);
-//   - the time scale is 1 right after every scene load;
+//   - the time scale is 1 right after every scene load, and a scene change behind the
+//     loading panel ends (the panel is not up for longer than a change takes);
 //   - at most one object is dragged, and it is at the dragged draw order; an object
 //     released by the finger is back at its resting draw order (one whose task ended
 //     the drag may fly on above everything, as a caught piece of garbage does);
@@ -35,6 +36,7 @@ private:
     bool consentRecorded_ = false;
     unsigned long long sceneLoads_ = 0;
     const pf::SceneObject* dragged_ = nullptr;  // at the end of the previous frame
+    double panelShownFor_ = 0;                 // frame time the loading panel has been up
 };
 
 }  // namespace monkey
