@@ -2,8 +2,6 @@
 // archive; every entry of one that opens reads as many bytes as its size says, or fails
 // with an error naming the archive. Each input is tried twice: as it is, and with its
 // index checksum made to agree, so that the checks of the index records are reached too.
-#include <SDL.h>
-
 #include <string>
 
 #include "fuzz_support.h"
@@ -39,7 +37,7 @@ std::string withIndexSigned(std::string bytes) {
     };
     const std::uint32_t indexBytes = number(16);
     if (indexBytes > bytes.size() - kHeaderSize) return bytes;
-    const std::uint32_t crc = SDL_crc32(0, bytes.data() + kHeaderSize, indexBytes);
+    const std::uint32_t crc = crcOf(bytes.data() + kHeaderSize, indexBytes);
     for (int i = 0; i < 4; ++i) bytes[20 + i] = static_cast<char>((crc >> (8 * i)) & 0xff);
     return bytes;
 }

@@ -3,8 +3,6 @@
 // the order of their names, so the same content always gives the same archive. Hidden
 // files (".name") are left out. The archive is written beside its place and moved there
 // once whole.
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -36,7 +34,7 @@ bool fail(std::string& error, std::string what) {
     return false;
 }
 
-std::uint32_t crc(const std::string& bytes) { return SDL_crc32(0, bytes.data(), bytes.size()); }
+std::uint32_t crc(const std::string& bytes) { return crcOf(bytes.data(), bytes.size()); }
 
 bool hidden(const fs::path& relative) {
     return std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part.string().front() == '.'; });

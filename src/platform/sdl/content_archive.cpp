@@ -1,10 +1,25 @@
 #include "platform/sdl/content_archive.h"
 
 #include <SDL.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace pf {
+
+std::uint32_t content_archive::crcOf(const void* data, std::size_t size) {
+    uLong crc = crc32(0, Z_NULL, 0);
+    const auto* bytes = static_cast<const Bytef*>(data);
+    // zlib takes at most a uInt at a time.
+    for (std::size_t done = 0; done < size;) {
+        const auto chunk = static_cast<uInt>(std::min<std::size_t>(size - done, 1u << 30));
+        crc = crc32(crc, bytes + done, chunk);
+        done += chunk;
+    }
+    return static_cast<std::uint32_t>(crc);
+}
+
 namespace {
 
 using namespace content_archive;
@@ -86,7 +101,7 @@ bool ContentArchive::readIndex(std::string* error) {
     std::vector<unsigned char> index(indexBytes);
     if (!readExactly(file_, kHeaderSize, index.data(), index.size()))
         return fail(error, std::string("the index cannot be read (") + SDL_GetError() + ")");
-    if (SDL_crc32(0, index.data(), index.size()) != indexCrc) return fail(error, "bad index: its checksum does not match");
+    if (crcOf(index.data(), index.size()) != indexCrc) return fail(error, "bad index: its checksum does not match");
 
     Cursor records(index.data(), index.size());
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -134,7 +149,7 @@ std::optional<std::string> ContentArchive::readFile(std::string_view path, std::
         if (error) *error = path_ + ": " + std::string(path) + " cannot be read (" + SDL_GetError() + ")";
         return std::nullopt;
     }
-    if (SDL_crc32(0, bytes.data(), bytes.size()) != entry.crc) {
+    if (crcOf(bytes.data(), bytes.size()) != entry.crc) {
         if (error) *error = path_ + ": bad entry: " + std::string(path) + " is damaged (its checksum does not match)";
         return std::nullopt;
     }

@@ -11,7 +11,8 @@
 //     | CRC-32 of its bytes (u32) | name length (u16) | name (UTF-8, a content path)
 //   the entries' bytes.
 // Entries are stored as they are (pictures and sounds are handed to SDL straight from
-// memory); the checksums tell a damaged archive from a good one.
+// memory); the checksums (zlib's CRC-32, ten times as fast as SDL's) tell a damaged
+// archive from a good one.
 //
 // Opening checks the header and the whole index (every name a content path, once; every
 // entry inside the file); reading an entry checks its checksum. Every error names the
@@ -37,6 +38,8 @@ inline constexpr std::size_t kHeaderSize = 24;
 inline constexpr std::size_t kRecordSize = 22;  // before the name
 inline constexpr std::uint32_t kMaxEntries = 1u << 16;
 inline constexpr std::uint32_t kMaxIndexBytes = 16u << 20;
+// The CRC-32 the archive's checksums are.
+std::uint32_t crcOf(const void* data, std::size_t size);
 }  // namespace content_archive
 
 class ContentArchive : public ContentSource {

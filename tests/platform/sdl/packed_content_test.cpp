@@ -4,8 +4,6 @@
 // the fonts are the content's own.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -69,7 +67,7 @@ std::vector<std::string> catalogueScenes() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EverySceneFromTheArchive, ::testing::ValuesIn(catalogueScenes()),
-                         [](const auto& info) { return "s" + info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& row) { return "s" + row.param; });
 
 // ---- damaged archives ----
 
@@ -110,7 +108,7 @@ public:
     // records themselves can find it.
     void signIndex() {
         const auto indexBytes = static_cast<std::size_t>(number(16, 4));
-        setNumber(20, SDL_crc32(0, bytes_.data() + content_archive::kHeaderSize, indexBytes), 4);
+        setNumber(20, content_archive::crcOf(bytes_.data() + content_archive::kHeaderSize, indexBytes), 4);
     }
 
 private:
