@@ -65,6 +65,14 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Log& log, std::string fontD
 
 SceneRenderer::~SceneRenderer() = default;
 
+void SceneRenderer::dropTextures() {
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_ = nullptr;
+    textures_.dropTextures();
+    texts_.dropTextures();
+}
+
 void SceneRenderer::setPaths(Paths paths) {
     paths_ = paths;
     textures_.setPlainColours(paths == Paths::Fast);

@@ -48,6 +48,9 @@ public:
     void render(const Engine& engine, PixelRect area);
 
     TextureCache& textures() { return textures_; }
+    // Drops every texture and raster (after a render device reset); each is made
+    // again when next drawn.
+    void dropTextures();
 
     enum class Paths { Fast, General };
     void setPaths(Paths paths);

@@ -147,9 +147,14 @@ std::optional<std::string> turnedSvg(const std::string& svg, int width, int heig
     return std::string(head) + svg.substr(openEnd + 1, close - openEnd - 1) + "</g></svg>";
 }
 
-TextureCache::~TextureCache() {
-    for (auto& [file, info] : files_)
+TextureCache::~TextureCache() { dropTextures(); }
+
+void TextureCache::dropTextures() {
+    for (auto& [file, info] : files_) {
         for (auto& t : info.rasters) SDL_DestroyTexture(t.texture);
+        info.rasters.clear();
+        info.madeAt.clear();
+    }
 }
 
 std::size_t TextureCache::rasterCount(const std::string& file) const {

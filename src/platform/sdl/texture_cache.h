@@ -88,6 +88,9 @@ public:
     // Drops what was not drawn in the last seconds of game time; call once per
     // rendered frame.
     void endFrame(double now);
+    // Drops every texture (what was learnt of each picture stays); each is made again
+    // when next asked for.
+    void dropTextures();
     // Rasters held for one file (tests and diagnostics).
     std::size_t rasterCount(const std::string& file) const;
 
