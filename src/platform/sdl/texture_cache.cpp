@@ -333,7 +333,7 @@ TextureCache::Texture* TextureCache::keep(File& info, SDL_Surface* surface, cons
     const Uint32 format = rendererFormat();
     SDL_Texture* texture = nullptr;
     if (SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch, format, surface->pixels, surface->pitch) == 0) {
-        texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+        texture = SDL_CreateTexture(renderer_, format, readable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
         if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
             SDL_DestroyTexture(texture);
             texture = nullptr;

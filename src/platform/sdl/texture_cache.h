@@ -85,6 +85,9 @@ public:
     // Off, plain-colour pictures are rasterised like any other (the general drawing
     // path, which the fast ones are compared with).
     void setPlainColours(bool on) { plainColours_ = on; }
+    // On, textures are made so that their pixels can be read back (the software
+    // renderer's own pictures in memory, which the renderer then blends itself).
+    void setReadable(bool on) { readable_ = on; }
     // Drops what was not drawn in the last seconds of game time; call once per
     // rendered frame.
     void endFrame(double now);
@@ -128,6 +131,7 @@ private:
     int freshThisFrame_ = 0;
     double now_ = 0, lastSweep_ = 0;
     bool plainColours_ = true;
+    bool readable_ = false;
 };
 
 }  // namespace pf
