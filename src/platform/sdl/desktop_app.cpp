@@ -275,7 +275,7 @@ void DesktopApp::Impl::openServices() {
 bool DesktopApp::Impl::frame() {
     if (ended) return false;
     const Uint64 frameStart = SDL_GetPerformanceCounter();
-    if (window) pumpEvents();
+    pumpEvents();
     if (quit || device->quitRequested()) return end(0, true);
     if (paused) {
         if (!appBackground && !minimized) drawAndPresent(false);  // keep the window's picture, time stands still
@@ -387,7 +387,15 @@ void DesktopApp::Impl::pumpEvents() {
                 }
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) window->toggleFullscreen();
+                if (window && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) window->toggleFullscreen();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The textures may be gone (a phone back from the background): every
+                // one is made again when next drawn.
+                renderer->dropTextures();
+                log.info(e.type == SDL_RENDER_DEVICE_RESET ? "Render device reset: textures are made again"
+                                                           : "Render targets reset: textures are made again");
                 break;
             default: break;
         }

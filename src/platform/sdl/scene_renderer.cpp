@@ -65,6 +65,14 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Log& log, const ContentSour
 
 SceneRenderer::~SceneRenderer() = default;
 
+void SceneRenderer::dropTextures() {
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_ = nullptr;
+    textures_.dropTextures();
+    texts_.dropTextures();
+}
+
 void SceneRenderer::setPaths(Paths paths) {
     paths_ = paths;
     textures_.setPlainColours(paths == Paths::Fast);
@@ -320,12 +328,33 @@ void SceneRenderer::copyRect(SDL_Rect dst, SDL_Texture* texture, float u0, float
         dst.y += (dst.h - src.h) / 2;
         dst.w = src.w;
         dst.h = src.h;
+        if (blend == Blend::Normal && c.r == 255 && c.g == 255 && c.b == 255 && blendDirectly(dst, texture, src, c.a)) return;
     }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_SetTextureBlendMode(texture, blendMode(blend));
     SDL_RenderCopy(renderer_, texture, &src, &dst);
     if (blend != Blend::Normal) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+// An unscaled blended copy straight into the picture in memory, from a texture whose
+// pixels can be read there; false when it cannot be done so.
+bool SceneRenderer::blendDirectly(const SDL_Rect& dst, SDL_Texture* texture, const SDL_Rect& src, Uint8 alpha) {
+    int access = 0;
+    Uint32 format = 0;
+    if (!pixels_ || SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != pixels_->format->format)
+        return false;
+    void* from = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &src, &from, &pitch) != 0) return false;
+    SDL_RenderFlush(renderer_);  // what is queued lies below
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const SDL_Rect onTarget{dst.x + viewport.x, dst.y + viewport.y, dst.w, dst.h};
+    const bool done = blendPictureInto(pixels_, onTarget, viewport, from, pitch, alpha);
+    SDL_UnlockTexture(texture);
+    return done;
 }
 
 void SceneRenderer::fillRect(const SDL_Rect& dst, const SDL_Color& c, Blend blend) {

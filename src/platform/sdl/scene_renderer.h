@@ -13,6 +13,8 @@
 // through the general path, every scene looks the same (a test compares the two).
 #pragma once
 
+#include <SDL_stdinc.h>
+
 #include <string>
 #include <vector>
 
@@ -48,12 +50,18 @@ public:
     void render(const Engine& engine, PixelRect area);
 
     TextureCache& textures() { return textures_; }
+    // Drops every texture and raster (after a render device reset); each is made
+    // again when next drawn.
+    void dropTextures();
 
     enum class Paths { Fast, General };
     void setPaths(Paths paths);
     // The renderer's own target in memory (a software renderer's surface): fills it
-    // cannot do fast are done there directly.
-    void drawDirectlyInto(SDL_Surface* pixels) { pixels_ = pixels; }
+    // and copies with a fade it cannot do fast are done there directly.
+    void drawDirectlyInto(SDL_Surface* pixels) {
+        pixels_ = pixels;
+        textures_.setReadable(pixels != nullptr);
+    }
 
     // Normal: alpha blending; Additive: the shine; Opaque: a plain copy.
     enum class Blend { Normal, Additive, Opaque };
@@ -97,6 +105,7 @@ private:
                      bool mirroredX = false, bool mirroredY = false);
     void copyRect(SDL_Rect dst, SDL_Texture* texture, float u0, float v0, float u1, float v1, const SDL_Color& c, Blend blend);
     void fillRect(const SDL_Rect& dst, const SDL_Color& c, Blend blend);
+    bool blendDirectly(const SDL_Rect& dst, SDL_Texture* texture, const SDL_Rect& src, Uint8 alpha);
     void addTriangles(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, const SDL_Color& c, Blend blend);
     void addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth = 0);
     void flush();

@@ -36,8 +36,13 @@ TextCache::TextCache(SDL_Renderer* renderer, Log& log, const ContentSource& cont
     : renderer_(renderer), log_(log), content_(content) {}
 
 TextCache::~TextCache() {
-    for (auto& [key, b] : blocks_) SDL_DestroyTexture(b.texture);
+    dropTextures();
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+}
+
+void TextCache::dropTextures() {
+    for (auto& [key, b] : blocks_) SDL_DestroyTexture(b.texture);
+    blocks_.clear();
 }
 
 TTF_Font* TextCache::font(bool bold, int size) {

@@ -41,6 +41,8 @@ public:
     // (0: only at line breaks). nullptr when nothing can be drawn.
     // Only the red, green and blue of `colour` count.
     const Block* get(const std::string& text, bool bold, float pixelSize, float wrapWidth, Text::Align align, Color colour);
+    // Drops every block's texture; each is made again when next asked for.
+    void dropTextures();
     // Drops blocks not drawn in the last seconds of game time; once per rendered frame.
     void endFrame(double now);
 

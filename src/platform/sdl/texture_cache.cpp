@@ -147,9 +147,14 @@ std::optional<std::string> turnedSvg(const std::string& svg, int width, int heig
     return std::string(head) + svg.substr(openEnd + 1, close - openEnd - 1) + "</g></svg>";
 }
 
-TextureCache::~TextureCache() {
-    for (auto& [file, info] : files_)
+TextureCache::~TextureCache() { dropTextures(); }
+
+void TextureCache::dropTextures() {
+    for (auto& [file, info] : files_) {
         for (auto& t : info.rasters) SDL_DestroyTexture(t.texture);
+        info.rasters.clear();
+        info.madeAt.clear();
+    }
 }
 
 std::size_t TextureCache::rasterCount(const std::string& file) const {
@@ -328,7 +333,7 @@ TextureCache::Texture* TextureCache::keep(File& info, SDL_Surface* surface, cons
     const Uint32 format = rendererFormat();
     SDL_Texture* texture = nullptr;
     if (SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch, format, surface->pixels, surface->pitch) == 0) {
-        texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
+        texture = SDL_CreateTexture(renderer_, format, readable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
         if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
             SDL_DestroyTexture(texture);
             texture = nullptr;

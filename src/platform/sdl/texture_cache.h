@@ -87,9 +87,15 @@ public:
     // Off, plain-colour pictures are rasterised like any other (the general drawing
     // path, which the fast ones are compared with).
     void setPlainColours(bool on) { plainColours_ = on; }
+    // On, textures are made so that their pixels can be read back (the software
+    // renderer's own pictures in memory, which the renderer then blends itself).
+    void setReadable(bool on) { readable_ = on; }
     // Drops what was not drawn in the last seconds of game time; call once per
     // rendered frame.
     void endFrame(double now);
+    // Drops every texture (what was learnt of each picture stays); each is made again
+    // when next asked for.
+    void dropTextures();
     // Rasters held for one file (tests and diagnostics).
     std::size_t rasterCount(const std::string& file) const;
 
@@ -128,6 +134,7 @@ private:
     int freshThisFrame_ = 0;
     double now_ = 0, lastSweep_ = 0;
     bool plainColours_ = true;
+    bool readable_ = false;
 };
 
 }  // namespace pf

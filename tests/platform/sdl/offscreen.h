@@ -63,6 +63,7 @@ public:
     Rgb at(Vec2 p) const { return at(p.x, p.y); }
 
     bool savePng(const std::string& path) const { return target_->savePng(path, nullptr); }
+    SDL_Surface* surface() const { return target_->surface(); }
     SceneRenderer& renderer() { return *renderer_; }
     RecordingLog& log() { return log_; }
 
