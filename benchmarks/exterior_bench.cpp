@@ -5,58 +5,26 @@
 
 #include <cmath>
 
+#include "level_bench.h"
 #include "levels/exterior/exterior_manager.h"
 #include "framework/tool_effects.h"
 #include "framework/web_distance.h"
 #include "platform/camera.h"
 #include "platform/particles.h"
-#include "platform/settings_store.h"
-#include "shell/stored_keys.h"
-#include "support/game_run.h"
 
 namespace {
 
-using ft::testing::GameRun;
-
-// A returning player's run with the title's run-long services, in front of the level.
-struct Exterior {
-    pf::MemorySettings settings;
-    std::unique_ptr<GameRun> run;
-
-    Exterior() {
-        settings.setInt(ft::keys::kPrivacyPolicyPanelShownOnce, 1);
-        ft::testing::GameRunOptions options;
-        options.settings = &settings;
-        options.online = false;  // no advertisement to close
-        run = std::make_unique<GameRun>(options);
-        run->load("0Title");
-        run->load("2TruckExterior");
-        run->seconds(2.5);
-    }
+// A returning player's run in front of the level.
+struct Exterior : bench::ReturningPlayerRun {
+    Exterior() : ReturningPlayerRun("2TruckExterior") {}
     ft::ExteriorManager& level() { return *run->engine().findWithTag("Manager")->get<ft::ExteriorManager>(); }
     pf::Vec2 screenOf(pf::Vec3 world) { return run->engine().mainCamera()->worldToScreen(world); }
 };
 
-void BM_LoadExteriorScene(benchmark::State& state) {
-    Exterior e;
-    for (auto _ : state) {
-        if (!e.run->engine().loadSceneNow("2TruckExterior")) state.SkipWithError("the scene does not load");
-    }
-}
+void BM_LoadExteriorScene(benchmark::State& state) { bench::measureSceneLoad(state, "2TruckExterior"); }
 BENCHMARK(BM_LoadExteriorScene)->Unit(benchmark::kMillisecond);
 
-// The first load in a run: nothing of the level's art, sounds or templates known yet.
-void BM_LoadExteriorSceneFirstTime(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto run = std::make_unique<GameRun>();
-        state.ResumeTiming();
-        if (!run->engine().loadSceneNow("2TruckExterior")) state.SkipWithError("the scene does not load");
-        state.PauseTiming();
-        run.reset();
-        state.ResumeTiming();
-    }
-}
+void BM_LoadExteriorSceneFirstTime(benchmark::State& state) { bench::measureFirstSceneLoad(state, "2TruckExterior"); }
 BENCHMARK(BM_LoadExteriorSceneFirstTime)->Unit(benchmark::kMillisecond);
 
 // The sponge held on a soapy spot and scrubbed, the other four spots pulsing, water flying.

@@ -1,4 +1,5 @@
 #include "framework/framework_registry.h"
+#include "framework/tool_icon_look.h"
 #include "framework/web_distance.h"
 #include "platform/field_codec.h"
 #include "platform/registry.h"
@@ -14,6 +15,8 @@ void registerFrameworkComponents(pf::Registry& registry) {
         .field("currentDist", &WebDistance::currentDist)
         .field("requiredDist", &WebDistance::requiredDist)
         .field("LastPos", &WebDistance::LastPos);
+    // The live / not yet / done look of a tool grid's icons.
+    ToolIconLook::describe(registry);
 }
 
 }  // namespace ft

@@ -133,6 +133,12 @@ void LevelManager::hideMaksingPanel() {
 
 void LevelManager::showSettingsPanel1() { hideMaksingPanel(); }
 
+void LevelManager::pointAtLevelsButton() {
+    constexpr int kLevelsSubButton = 2;
+    constexpr float kLevelsPulse = 1.15f;
+    if (pf::SceneObject* levels = settingPanel ? settingPanel->child(kLevelsSubButton) : nullptr) pf::pulse(*levels, kLevelsPulse);
+}
+
 void LevelManager::PlaySettingButtonsAnim(pf::SceneObject& settingButton) {
     SettingsButtonStyle style{crossSp, settingsSp, maskingImage};
     style.freezeTime = !(config_.deliveryStopsFreezing && scaletimetoZaro);

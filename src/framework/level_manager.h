@@ -99,6 +99,9 @@ public:
     void showSettingsPanel();
     void hideMaksingPanel();
     void showSettingsPanel1();
+    // After a delivery: the levels sub-button, the way on to the next dish, pulses so a
+    // child who cannot read knows where to go.
+    void pointAtLevelsButton();
     void LoadSelectionScene(const std::string& scene);
     void LoadSelectedScene(const std::string& scene);
     void LoadNextScene();

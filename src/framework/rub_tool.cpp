@@ -31,6 +31,8 @@ void RubTool::update() {
     showProgress(target, progress->ratio());
     const pf::Vec2 finger = engine().input().pointerPosition;
     tempdist = progress->rub({finger.x, finger.y, 0});
+    progress->currentDist += buildUpPerSecond() * progress->requiredDist * engine().deltaTime();
+    rubbed(target, progress->ratio());
     if (progress->finished()) finish(target);
 }
 

@@ -7,7 +7,9 @@
 //   4. first frame of a contact: contactStarted;
 //   5. every frame of contact: inContact, and showProgress with the target's progress
 //      ratio as it was before this frame's travel;
-//   6. add the finger's travel to the target's WebDistance;
+//   6. add the finger's travel to the target's WebDistance (and, for a spraying tool,
+//      what the spray builds up while it is held there, moving or not), then rubbed with
+//      the progress ratio reached now (a progress bar shows it);
 //   7. once the travel is reached: showProgress at ratio 1 (a finished target looks
 //      finished, not one frame short of it), targetFinished, then the member's counter
 //      goes up, and at its threshold taskCompleted.
@@ -48,8 +50,13 @@ protected:
     virtual void inContact(pf::SceneObject& target) { (void)target; }
     // How the target shows `ratio` of its rub (its transparency, or its layer's).
     virtual void showProgress(pf::SceneObject& target, float ratio) = 0;
+    // After this frame's travel, with the progress reached now (a progress bar shows it).
+    virtual void rubbed(pf::SceneObject& target, float ratio) { (void)target, (void)ratio; }
     virtual void targetFinished(pf::SceneObject& target) = 0;
     virtual Tally tally() const { return {}; }
+    // A spray works where it is held: the share of a target's required travel that
+    // contact alone adds per second of game time, on top of the finger's travel.
+    virtual float buildUpPerSecond() const { return 0; }
     virtual void taskCompleted() {}
     // The ray missed after a contact.
     virtual void contactLost() = 0;

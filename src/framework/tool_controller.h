@@ -10,6 +10,7 @@
 #include "platform/component.h"
 #include "platform/field_codec.h"
 #include "platform/physics.h"
+#include "platform/registry.h"
 #include "platform/sprite_renderer.h"
 
 namespace ft {
@@ -73,6 +74,15 @@ protected:
     // drag began at unit scale, the drag over.
     void returnHome(pf::SceneObject& dragged);
 };
+
+// Registers a placer under the type name content uses, with the placer fields; the
+// member's own operations can be added to the returned entry.
+template <class T>
+pf::ComponentDecl<T> registerPlacer(pf::Registry& registry, const char* name) {
+    auto decl = registry.component<T>(name);
+    PlacerController::describePlacer(decl);
+    return decl;
+}
 
 // The sprite match: the dragged object's UI image shows the same picture as the
 // target's sprite renderer.

@@ -5,12 +5,18 @@
 #include "platform/physics.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
+#include "platform/ui.h"
 #include "shell/ui_animator.h"
 
 namespace ft {
 
 void setAlpha(pf::SceneObject& target, float alpha) {
     if (auto* sprite = target.get<pf::SpriteRenderer>()) sprite->color = pf::Color::white(alpha);
+}
+
+void setImageAlpha(pf::SceneObject* object, float alpha) {
+    if (!object) return;
+    if (auto* image = object->get<pf::Image>()) image->color = pf::Color::white(alpha);
 }
 
 float alphaOf(const pf::SceneObject& target) {

@@ -17,6 +17,8 @@ namespace ft {
 // A target's sprite, tinted white at `alpha` (the progress it shows).
 void setAlpha(pf::SceneObject& target, float alpha);
 float alphaOf(const pf::SceneObject& target);
+// The same for a UI picture (the object's Image), when it has one.
+void setImageAlpha(pf::SceneObject* object, float alpha);
 
 // A finished target: its collider off, and hidden unless it stays for a later tool.
 void retireTarget(pf::SceneObject& target, bool hide);

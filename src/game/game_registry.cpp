@@ -11,6 +11,9 @@ void registerFrameworkComponents(pf::Registry& registry);
 void registerExteriorComponents(pf::Registry& registry);
 void registerInteriorComponents(pf::Registry& registry);
 void registerDecorationComponents(pf::Registry& registry);
+void registerBurgerComponents(pf::Registry& registry);
+void registerPizzaComponents(pf::Registry& registry);
+void registerPastaComponents(pf::Registry& registry);
 
 pf::Registry& gameRegistry() {
     static pf::Registry registry = [] {
@@ -22,6 +25,9 @@ pf::Registry& gameRegistry() {
         registerExteriorComponents(r);
         registerInteriorComponents(r);
         registerDecorationComponents(r);
+        registerBurgerComponents(r);
+        registerPizzaComponents(r);
+        registerPastaComponents(r);
         return r;
     }();
     return registry;

@@ -5,6 +5,7 @@
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/field_codec.h"
+#include "platform/ui.h"
 
 namespace pf {
 
@@ -12,11 +13,11 @@ namespace {
 constexpr LayerMask kEveryLayer{0xffffffffu};
 }  // namespace
 
-void ColliderPointer::handlePointer(bool wentDown, bool held, bool wentUp, Vec2 screenPoint) {
+void ColliderPointer::handlePointer(bool wentDown, bool held, bool wentUp, Vec2 pressPoint) {
     if (wentDown) {
         if (pressed_) deliver(Event::Release);  // a press without its release: it ends here
-        const auto hit = engine_.physics().raycast(screenPoint, kEveryLayer);
-        pressed_ = hit ? hit->object : nullptr;
+        const auto hit = engine_.physics().raycast(pressPoint, kEveryLayer);
+        pressed_ = hit && !coveredByUi(*hit->object, pressPoint) ? hit->object : nullptr;
         if (pressed_) deliver(Event::Press);
     } else if (held && pressed_) {
         deliver(Event::Drag);
@@ -25,6 +26,16 @@ void ColliderPointer::handlePointer(bool wentDown, bool held, bool wentUp, Vec2 
         deliver(Event::Release);
         pressed_ = nullptr;
     }
+}
+
+// A panel drawn over the object (the exit question, the settings' mask) takes the press,
+// as it does from buttons below it; the object's own picture does not.
+bool ColliderPointer::coveredByUi(const SceneObject& object, Vec2 pressPoint) const {
+    const Image* top = engine_.ui().pressTargetAt(pressPoint);
+    if (!top) return false;
+    for (const SceneObject* o = &top->object(); o; o = o->parent())
+        if (o == &object) return false;
+    return true;
 }
 
 void ColliderPointer::deliver(Event event) {

@@ -296,7 +296,7 @@ void Engine::routeOverlayPress() {
     for (Overlay* o : overlays_) modalShown = modalShown || (o->visible() && o->modal());
 
     if (input_.pointerWentDown) {
-        const Vec2 p{input_.pointerPosition.x / screen_.x, input_.pointerPosition.y / screen_.y};
+        const Vec2 p{input_.pointerDownPosition.x / screen_.x, input_.pointerDownPosition.y / screen_.y};
         for (auto it = overlays_.rbegin(); it != overlays_.rend() && !overlayGesture_; ++it) {
             Overlay& o = **it;
             if (!o.visible()) continue;
@@ -329,8 +329,9 @@ void Engine::step(double realSeconds) {
     for (auto& hook : frameStartHooks_) hook();
     for (Overlay* o : overlays_) o->update(realSeconds);
     routeOverlayPress();
-    ui_.handlePointer(input_.pointerWentDown, input_.pointerWentUp, input_.pointerPosition);
-    colliderPointer_.handlePointer(input_.pointerWentDown, input_.pointerHeld, input_.pointerWentUp, input_.pointerPosition);
+    ui_.handlePointer(input_);
+    // A collider is pressed where the finger went down, as a button is.
+    colliderPointer_.handlePointer(input_.pointerWentDown, input_.pointerHeld, input_.pointerWentUp, input_.pointerDownPosition);
 
     std::vector<Component*> live;
     for (std::size_t i = 0; i < roots_.size(); ++i) collectLive(*roots_[i], live);

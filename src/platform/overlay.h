@@ -18,6 +18,7 @@ struct OverlayBox {
     float textHeight = 0.05f;   // as a fraction of the screen height
     Color textColor{0.1f, 0.1f, 0.15f, 1};
     int pressId = -1;           // >= 0: pressing this box calls press(pressId)
+    bool dismisses = false;     // closes the layer and does nothing else (Close, Later)
 };
 
 inline OverlayBox overlayBox(Rect rect, Color fill, std::string text = {}, float textHeight = 0.05f, int pressId = -1) {

@@ -69,6 +69,7 @@ void ParentalGate::draw(std::vector<OverlayBox>& out) const {
                           kFirstAnswerPress + i));
     }
     out.push_back(overlayBox({0.38f, 0.18f, 0.62f, 0.27f}, kButton, "Close", 0.05f, kClosePress));
+    out.back().dismisses = true;
 }
 
 void ParentalGate::press(int pressId) {

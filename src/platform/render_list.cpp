@@ -27,10 +27,15 @@ void walk(SceneObject& o, long group, Ordered& out) {
         out.canvases.push_back({c->sortingOrder, out.canvases.size(), {}});
         group = static_cast<long>(out.canvases.size()) - 1;
     }
-    if (group >= 0) {
+    const auto* sprite = o.get<SpriteRenderer>();
+    if (group >= 0 && sprite && sprite->enabled() && !o.get<Canvas>()) {
+        // A world picture carried inside the UI (the pieces in a bowl that is dragged)
+        // draws with the UI, among the canvases at its own sorting order.
+        out.canvases.push_back({sprite->sortingOrder, out.canvases.size(), {&o}});
+    } else if (group >= 0) {
         out.canvases[group].members.push_back(&o);
-    } else if (const auto* s = o.get<SpriteRenderer>(); s && s->enabled()) {
-        out.world.push_back({s->sortingOrder, &o});
+    } else if (sprite && sprite->enabled()) {
+        out.world.push_back({sprite->sortingOrder, &o});
     } else if (const auto* p = o.get<ParticleSystem>(); p && p->enabled() && p->canvasOrder < 0) {
         out.world.push_back({p->sortingOrder, &o});
     }
@@ -70,6 +75,17 @@ void addParticles(const ParticleSystem& ps, const SceneObject& o, std::vector<Dr
 void addUiObject(const Engine& engine, const SceneObject& o, std::vector<DrawItem>& out) {
     if (!o.activeInHierarchy()) return;
     const Vec3 centre = o.worldPosition();
+    if (const auto* sprite = o.get<SpriteRenderer>(); sprite && sprite->enabled() && sprite->sprite && !o.get<Image>()) {
+        DrawItem item;
+        item.object = &o;
+        item.sprite = sprite->sprite;
+        item.center = centre.xy();
+        item.size = signedSize(o, sprite->size);
+        item.rotation = o.worldRotationZ();
+        item.color = sprite->color;
+        item.shine = sprite->shine;
+        out.push_back(item);
+    }
     if (const auto* image = o.get<Image>(); image && image->enabled()) {
         DrawItem item;
         item.kind = image->sprite ? DrawItem::Kind::Picture : DrawItem::Kind::Tint;

@@ -1,7 +1,8 @@
 // What to draw this frame, back to front, in world units. Every renderer (the SDL one,
 // the tests' checks of layer order) works from this list, so the order is decided once:
 // world sprites and world particles by sorting order, then canvases by draw order, each
-// canvas's images, texts and particles in tree order; nested canvases are their own group.
+// canvas's images, texts and particles in tree order; nested canvases are their own group,
+// and so is a sprite inside a canvas's tree, at its sorting order among the draw orders.
 #pragma once
 
 #include <string>

@@ -88,19 +88,19 @@ Button* UISystem::buttonAt(Vec2 screenPoint) const {
     return button && button->enabled() ? button : nullptr;
 }
 
-void UISystem::handlePointer(bool wentDown, bool wentUp, Vec2 screenPoint) {
-    if (wentDown) {
+void UISystem::handlePointer(const InputState& input) {
+    if (input.pointerWentDown) {
         if (pressedButton_) pressedButton_->pressed_ = false;
-        Button* b = buttonAt(screenPoint);
+        Button* b = buttonAt(input.pointerDownPosition);
         selected_ = b && b->interactable ? b : nullptr;
         pressedButton_ = selected_;
         if (pressedButton_) pressedButton_->pressed_ = true;
     }
-    if (wentUp && pressedButton_) {
+    if (input.pointerWentUp && pressedButton_) {
         Button* pressed = pressedButton_;
         pressedButton_ = nullptr;
         pressed->pressed_ = false;
-        if (buttonAt(screenPoint) == pressed && pressed->interactable && pressed->isActiveAndEnabled()) pressed->click();
+        if (buttonAt(input.pointerPosition) == pressed && pressed->interactable && pressed->isActiveAndEnabled()) pressed->click();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/assets.h"
 #include "platform/component.h"
 #include "platform/field_codec.h"
+#include "platform/input.h"
 #include "platform/math.h"
 #include "platform/registry.h"
 
@@ -87,7 +88,8 @@ class UISystem {
 public:
     explicit UISystem(Engine& engine) : engine_(engine) {}
 
-    void handlePointer(bool wentDown, bool wentUp, Vec2 screenPoint);
+    // A press where the pointer went down, a release where it ended.
+    void handlePointer(const InputState& input);
     SceneObject* selected() const;
     void clearSelection() { selected_ = nullptr; }
     void forget(const SceneObject& object);

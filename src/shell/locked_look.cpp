@@ -6,21 +6,8 @@
 
 namespace ft {
 
-namespace {
-bool isInside(const pf::SceneObject& object, const pf::SceneObject* ancestor) {
-    for (const pf::SceneObject* o = &object; o; o = o->parent())
-        if (o == ancestor) return true;
-    return false;
-}
-
-pf::Color times(pf::Color a, pf::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-}  // namespace
-
 void LockedLook::start() {
-    std::vector<pf::Image*> images;
-    object().collectInChildren(images);
-    for (pf::Image* image : images)
-        if (!padlock || !isInside(image->object(), padlock)) pictures_.push_back({image, image->color});
+    pictures_.collect(object(), padlock);
     update();
 }
 
@@ -33,7 +20,7 @@ void LockedLook::update() {
 
 void LockedLook::apply(bool locked) {
     shownLocked_ = locked;
-    for (const Picture& p : pictures_) p.image->color = locked ? times(p.own, lockedTint) : p.own;
+    pictures_.apply(locked ? lockedTint : pf::Color::white());
 }
 
 void LockedLook::describe(pf::Registry& registry) {

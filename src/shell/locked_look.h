@@ -3,14 +3,11 @@
 // the button's interactable state every frame, so unlocking by code needs nothing else.
 #pragma once
 
-#include <vector>
-
 #include "platform/component.h"
 #include "platform/math.h"
+#include "shell/picture_tint.h"
 
 namespace pf {
-class Button;
-class Image;
 class Registry;
 class SceneObject;
 }  // namespace pf
@@ -32,11 +29,7 @@ public:
 private:
     void apply(bool locked);
 
-    struct Picture {
-        pf::Image* image;
-        pf::Color own;
-    };
-    std::vector<Picture> pictures_;
+    PictureTint pictures_;
     bool shownLocked_ = false;
 };
 

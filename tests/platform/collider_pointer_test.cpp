@@ -119,5 +119,32 @@ TEST_F(ColliderPointerTest, AnObjectDestroyedByItsPressGetsNoMoreEvents) {
     EXPECT_EQ(f.engine().colliderPointer().pressed(), nullptr);
 }
 
+// A panel drawn over a collider takes the press, as it does from the buttons below it;
+// a picture of the dragged object itself does not.
+TEST(ColliderPointer, APanelOverTheColliderTakesThePress) {
+    SceneFixture f{[](Registry& r) { r.component<EventProbe>("EventProbe"); }};
+    f.writeScene("Covered", R"({"objects": [
+      {"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthoSize": 5}]},
+      {"name": "Pin", "position": [0, 0, 1], "components": [{"type": "BoxCollider", "size": [2, 1]}, {"type": "EventProbe"}]},
+      {"name": "Canvas", "ui": {}, "components": [{"type": "Canvas", "screen": true}], "children": [
+        {"name": "Panel", "active": false, "ui": {"size": [4, 4]}, "components": [{"type": "Image", "color": "#00000080"}]},
+        {"name": "Glass", "ui": {"size": [4, 4]}, "components": [{"type": "Image", "color": "#00000040", "raycastTarget": false}]}
+      ]}
+    ]})");
+    ASSERT_TRUE(f.start("Covered"));
+    const Vec2 pin = f.engine().mainCamera()->worldToScreen({0, 0, 0});
+    for (bool panelShown : {true, false}) {
+        SCOPED_TRACE(panelShown ? "panel shown" : "only a picture that lets presses through");
+        f.find("Panel")->setActive(panelShown);
+        events.clear();
+        f.run().pointerDown(pin);
+        f.run().frame();
+        f.run().pointerUp();
+        f.run().frame();
+        const std::vector<std::string> expected = panelShown ? std::vector<std::string>{} : std::vector<std::string>{"Pin:press", "Pin:release"};
+        EXPECT_EQ(events, expected);
+    }
+}
+
 }  // namespace
 }  // namespace pf

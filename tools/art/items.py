@@ -83,6 +83,8 @@ def build_exterior_items():
            poly(pp, 'none', 4.5)]
     write('exterior/garbage-paper', 1.1, 1, pap)
     write('exterior/bin', 2, 2.4, bin_(7))
+    write('exterior/bin-back', 2, 2.4, bin_(7, part='back'))
+    write('exterior/bin-front', 2, 2.4, bin_(7, part='front'))
     write('exterior/truck', 8, 5, truck())
     # tools
     write('exterior/tool-scrubber', 1.6, 2.2, scrubber(6))

@@ -152,21 +152,24 @@ def truck(k=1.0, face_on=True, shadow=True, bump=0):
     return out
 
 # ---------------------------------------------------------------- bin
-def bin_(sw=7, face_on=True):
-    """local box 200 x 240: green bin, lid hinged at the right and tilted open"""
-    out = []
-    out.append(g([rect(30, 70, 140, 20, 10, '#3f9e4a', sw),
-                  rect(36, 74, 60, 6, 3, '#8fe08a', op=0.7),
-                  rect(22, 72, 16, 14, 6, '#2b6f34', sw * 0.8)], tr='rotate(26 170 88)'))
-    body = "M40,104 L160,104 L148,224 Q147,232 139,232 H61 Q53,232 52,224 Z"
-    out.append(path(body, '#5cc95a'))
-    out.append(path("M48,112 L66,112 L72,222 H60 Z", '#8fe08a', op=0.6))
-    out.append(path(body, 'none', sw))
-    out.append(rect(30, 88, 140, 22, 11, '#3f9e4a', sw))
-    out.append(rect(42, 93, 116, 8, 4, '#2b6f34'))
+def bin_(sw=7, face_on=True, part='whole'):
+    """local box 200 x 240: green bin, lid hinged at the right and tilted open.
+    part 'back' is the lid and the opening, 'front' the body, the rim's front lip and
+    the face: drawn apart, something dropped in goes between them, into the bin."""
+    back, front = [], []
+    back.append(g([rect(30, 40, 140, 20, 10, '#3f9e4a', sw),
+                   rect(36, 44, 60, 6, 3, '#8fe08a', op=0.7),
+                   rect(22, 42, 16, 14, 6, '#2b6f34', sw * 0.8)], tr='rotate(14 170 58)'))
+    back.append(rect(30, 58, 140, 22, 11, '#3f9e4a', sw))
+    back.append(rect(42, 63, 116, 8, 4, '#2b6f34'))
+    body = "M40,74 L160,74 L148,224 Q147,232 139,232 H61 Q53,232 52,224 Z"
+    front.append(path(body, '#5cc95a'))
+    front.append(path("M48,82 L66,82 L72,222 H60 Z", '#8fe08a', op=0.6))
+    front.append(path(body, 'none', sw))
+    front.append(rect(30, 69, 140, 11, 5.5, '#3f9e4a', sw))
     if face_on:
-        out += face(100, 158, 25, sw * 0.9, es=0.36)
-    return out
+        front += face(100, 150, 25, sw * 0.9, es=0.36)
+    return {'back': back, 'front': front, 'whole': back + front}[part]
 
 # ---------------------------------------------------------------- tools
 def scrubber(sw=6):

@@ -114,6 +114,8 @@ def build():
     # next: green pill with right arrow
     write('ui/next', 2, 1.2, pill(200, 120, GREEN, 6.5) + [place(ic_arrow(1), 18, -18, 1.65)])
     write('ui/ok', 2, 1, pill(200, 100, GREEN, 6) + [place(ic_tick(12), 30, -17, 1.4)])
+    # done badge on a used tool icon
+    write('ui/tick', 1, 1, btn(100, GREEN, ic_tick(15), sw=6.5))
     # play
     play = [circle(120, 120, 108, ORANGE[1]),
             circle(120, 111, 99, ORANGE[0]),

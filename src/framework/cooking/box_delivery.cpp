@@ -23,6 +23,7 @@ void BoxDelivery::onPlaced(pf::SceneObject& closedBox, const pf::RaycastHit& hit
     kitchen.scaletimetoZaro = true;
     showEffect(kitchen.finaPs, true);
     kitchen.showSettingsPanel1();
+    kitchen.pointAtLevelsButton();
     pf::Settings& settings = engine().settings();
     if (settings.getInt(keys::kCurrentlyLoadedScene) == rotationBefore())
         settings.setInt(keys::kCurrentlyLoadedScene, rotationBefore() + 1);

@@ -11,7 +11,6 @@
 namespace ft {
 
 namespace {
-constexpr float kShadowShown = 0.5f;
 constexpr float kDeliveryCarriedScale = 0.5f;
 constexpr float kDeliveryPickUpPulse = 1.1f;
 
@@ -57,7 +56,8 @@ DragRow shadowRow(std::string name, float rest, float pickUpPulse, bool byFirstC
         byFirstChild);
 }
 
-DragRow markerRow(std::string name, pf::SceneObject*& marker, float markerPulse, float pickUpPulse) {
+DragRow markerRow(std::string name, pf::SceneObject*& marker, float markerPulse, float pickUpPulse, DragAction alsoOnRelease,
+                  float markerRest) {
     // The marker is read at every press: the field is filled when the scene is wired.
     pf::SceneObject** markerField = &marker;
     return toolRow(
@@ -66,8 +66,9 @@ DragRow markerRow(std::string name, pf::SceneObject*& marker, float markerPulse,
             pf::stopPulse(object, 1);
             if (*markerField) pf::pulse(**markerField, markerPulse);
         },
-        [markerField, pickUpPulse](pf::SceneObject& object) {
-            if (*markerField) pf::stopPulse(**markerField, 1);
+        [markerField, pickUpPulse, markerRest, alsoOnRelease = std::move(alsoOnRelease)](pf::SceneObject& object) {
+            if (alsoOnRelease) alsoOnRelease(object);
+            if (*markerField) pf::stopPulse(**markerField, markerRest);
             pf::pulse(object, pickUpPulse);
         });
 }

@@ -7,7 +7,7 @@
 //         return {
 //             shadowRow("Stove", 0.01f, 0.012f),
 //             markerRow("Oil", oilPlaceIndicator, 0.95f, 0.95f),
-//             toolRow("Spoon", pressSpoon, releaseSpoon),
+//             markerRow("Spoon", oilPlaceIndicator, 0.95f, 0.95f, putDownSpoon),
 //             packingRow(*this, "Burger", finalBurgerCounter, {{0.01f, 0.011f}, {1, 1.1f}}),
 //             deliveryRow(*this, "TempBox"),
 //         };
@@ -35,10 +35,12 @@ DragRow toolRow(std::string name, DragAction press, DragAction release, bool byF
 // object at `rest`; release, shadow 0 and the object pulses at `pickUpPulse`.
 DragRow shadowRow(std::string name, float rest, float pickUpPulse, bool byFirstChild = false);
 
-// A tool carried to a marker (the pan, the pot): press, the object at scale 1 and the
-// marker pulsing at `markerPulse`; release, the marker back at 1 and the object pulsing
-// at `pickUpPulse`.
-DragRow markerRow(std::string name, pf::SceneObject*& marker, float markerPulse, float pickUpPulse);
+// A tool carried to a marker (the pan, the pot, the pizza's bowl): press, the object at
+// scale 1 and the marker pulsing at `markerPulse`; release, `alsoOnRelease` (a spoon's
+// look, its animations), the marker back at `markerRest` and the object pulsing at
+// `pickUpPulse`.
+DragRow markerRow(std::string name, pf::SceneObject*& marker, float markerPulse, float pickUpPulse,
+                  DragAction alsoOnRelease = {}, float markerRest = 1);
 
 // One item of the food going into the box, by how many are in already.
 struct PackingStep {
@@ -55,7 +57,11 @@ DragRow packingRow(CookingManager& kitchen, std::string name, const std::int32_t
 // 110; release, the kids back at 100, the box at 1 and pulsing at 1.1.
 DragRow deliveryRow(CookingManager& kitchen, std::string name);
 
-// The placer's destination preview (respectiveObjShadow) at `alpha`.
+// How visible a placer's destination preview is while its object is carried.
+inline constexpr float kShadowShown = 0.5f;
+
+// The placer's destination preview (respectiveObjShadow) at `alpha`. A placer that has
+// placed its object sets it back to 0 itself: the drag's release does not run then.
 void setShadow(pf::SceneObject& dragged, float alpha);
 
 }  // namespace ft

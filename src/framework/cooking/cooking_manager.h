@@ -13,7 +13,8 @@
 // (callOneKid) and the rows of its drag table that every cooking level has
 // (cooking_drag_rows.h). The tools of the kit (stove_slot_placer.h, pouring_tool.h,
 // cooking_spoon.h, ingredient_placer.h, box_packer.h, box_delivery.h) reach these
-// fields through the manager they find by the tag "Manager".
+// fields through the manager they find by the tag "Manager"; a level's own placers end a
+// placement with fillPlace (placement.h) as the kit's do.
 #pragma once
 
 #include "framework/level_manager.h"

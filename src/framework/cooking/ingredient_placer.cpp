@@ -1,8 +1,8 @@
 // The cooking kit: see ingredient_placer.h for how a cooking level uses this part.
 #include "framework/cooking/ingredient_placer.h"
 
+#include "framework/cooking/placement.h"
 #include "framework/level_manager.h"
-#include "framework/tool_effects.h"
 #include "platform/scene_object.h"
 #include "platform/tween.h"
 #include "shell/ui_switches.h"
@@ -11,9 +11,7 @@ namespace ft {
 
 void IngredientPlacer::onPlaced(pf::SceneObject& item, const pf::RaycastHit& hitPlace) {
     pf::SceneObject& place = *hitPlace.object;
-    setAlpha(place, 1);
-    StartWorking = false;
-    retireTarget(place, false);
+    fillPlace(*this, item, place);
     const std::int32_t count = ++counter();
     ingredientPlaced(item, count);
     item.setActive(false);

@@ -18,8 +18,8 @@ namespace ft {
 class IngredientPlacer : public PlacerController {
 protected:
     bool matchesByPicture() const override { return true; }
-    // The place opaque and done with, the count raised, ingredientPlaced, the item
-    // hidden and the drag over.
+    // The place opaque and done with, the count raised, ingredientPlaced, the preview
+    // gone, the item hidden and the drag over.
     void onPlaced(pf::SceneObject& item, const pf::RaycastHit& place) override;
 
     virtual std::int32_t& counter() const = 0;

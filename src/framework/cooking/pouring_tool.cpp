@@ -10,10 +10,14 @@
 
 namespace ft {
 
+void setWorldTurn(pf::SceneObject& object, float degrees) {
+    const float parentTurn = object.parent() ? object.parent()->worldRotationZ() : 0;
+    object.setLocalEuler({0, 0, degrees - parentTurn});
+}
+
 void PouringTool::takePouringPose(pf::SceneObject& tool, const pf::SceneObject& target) {
     tool.setWorldPosition(target.worldPosition());
-    const float parentTurn = tool.parent() ? tool.parent()->worldRotationZ() : 0;
-    tool.setLocalEuler({0, 0, target.worldRotationZ() - parentTurn});
+    setWorldTurn(tool, target.worldRotationZ());
     setShown(tool.child(0), false);
     setShown(tool.child(1), true);
 }
@@ -28,6 +32,7 @@ void PouringTool::onPlaced(pf::SceneObject& tool, const pf::RaycastHit& hitTarge
     StartWorking = false;
     retireTarget(target, false);
     if (p.sound) playLoopEffect(p.sound);
+    pourStarted(tool);
     setInteractable(&tool, false);
     // The tool stays in its pose although the finger may still be down.
     Manager->endDrag();

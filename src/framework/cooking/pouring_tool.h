@@ -1,4 +1,5 @@
-// A pouring tool of the cooking kit (the oil bottle, the water jug): carried over its
+// A pouring tool of the cooking kit (the oil bottle, the water jug, the pasta's plate of
+// raw pasta, which has no layer, stream or sound): carried over its
 // target it snaps to the target's pose at once, even while the finger is still down,
 // and pours: the layer it fills grows to full size, its stream shows and its pouring
 // sound loops; a moment after the layer is full the operation finishPour names runs
@@ -41,10 +42,16 @@ protected:
     // (pouring) shown, in the target's world position and turn.
     virtual void takePouringPose(pf::SceneObject& tool, const pf::SceneObject& target);
 
+    // What else starts with the pour (the pasta's jug also sets the water boiling).
+    virtual void pourStarted(pf::SceneObject& tool) { (void)tool; }
+
     void onPlaced(pf::SceneObject& tool, const pf::RaycastHit& target) override;
 
     // The pour is over: the stream hidden, the loop stopped, the tool leaves (entry 1).
     void endPour();
 };
+
+// Turns an object so that it stands at `degrees` in the world, whatever its parent's turn.
+void setWorldTurn(pf::SceneObject& object, float degrees);
 
 }  // namespace ft

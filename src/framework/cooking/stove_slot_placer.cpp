@@ -1,8 +1,8 @@
 // The cooking kit: see stove_slot_placer.h for how a cooking level uses this part.
 #include "framework/cooking/stove_slot_placer.h"
 
+#include "framework/cooking/placement.h"
 #include "framework/level_manager.h"
-#include "framework/tool_effects.h"
 #include "platform/scene_object.h"
 #include "shell/ui_switches.h"
 
@@ -12,9 +12,7 @@ void StoveSlotPlacer::onPlaced(pf::SceneObject& stove, const pf::RaycastHit& hit
     pf::SceneObject& slot = *hitSlot.object;
     Manager->playPlacementBurst(slot.worldPosition());
     setShown(slot.child(0), true);
-    setAlpha(slot, 1);
-    StartWorking = false;
-    retireTarget(slot, false);
+    fillPlace(*this, stove, slot);
     playEffect(placedSound());
     stovePlaced();
     stove.setActive(false);

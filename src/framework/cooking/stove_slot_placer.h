@@ -17,7 +17,7 @@ class StoveSlotPlacer : public PlacerController {
 protected:
     bool matchesByPicture() const override { return true; }
     // Burst at the slot, the stove shown on it, the slot opaque and done with, the sound,
-    // stovePlaced, the carried stove hidden and the drag over.
+    // stovePlaced, the preview gone, the carried stove hidden and the drag over.
     void onPlaced(pf::SceneObject& stove, const pf::RaycastHit& slot) override;
 
     virtual const pf::AudioClip* SoundManager::*placedSound() const = 0;

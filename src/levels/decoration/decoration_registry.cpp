@@ -27,12 +27,6 @@ void registerManager(pf::Registry& registry) {
         .op("tattooChangingDone", &AssemblingManager::tattooChangingDone);
 }
 
-template <class T>
-void registerPlacer(pf::Registry& registry, const char* name) {
-    auto decl = registry.component<T>(name);
-    PlacerController::describePlacer(decl);
-}
-
 }  // namespace
 
 // Every component of this part of the game, by the type names content uses.

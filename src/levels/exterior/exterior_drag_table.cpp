@@ -2,9 +2,7 @@
 // draggable objects does, besides the pick-up and put-back that every level does.
 #include "levels/exterior/exterior_manager.h"
 
-#include <functional>
-
-#include "framework/rub_tool.h"
+#include "framework/drag_actions.h"
 #include "framework/tool_effects.h"
 #include "platform/scene_object.h"
 #include "platform/tween.h"
@@ -26,45 +24,8 @@ constexpr float kSpongeDragScale = 0.7f;
 constexpr float kSoapedAlpha = 0.9f;
 constexpr float kWashedAlpha = 0.1f;
 
-using Filter = std::function<bool(const pf::SceneObject&)>;
-
-bool anyChild(const pf::SceneObject&) { return true; }
 bool notYetSoaped(const pf::SceneObject& spot) { return spot.child(0) && alphaOf(*spot.child(0)) < kSoapedAlpha; }
 bool stillSoapy(const pf::SceneObject& spot) { return spot.child(0) && alphaOf(*spot.child(0)) > kWashedAlpha; }
-
-void pulseChildren(pf::SceneObject* parent, float factor, const Filter& which = anyChild) {
-    if (!parent) return;
-    for (const auto& child : parent->children())
-        if (which(*child)) pf::pulse(*child, factor);
-}
-
-void stopChildPulses(pf::SceneObject* parent, float rest, const Filter& which = anyChild) {
-    if (!parent) return;
-    for (const auto& child : parent->children())
-        if (which(*child)) pf::stopPulse(*child, rest);
-}
-
-void switchOn(pf::SceneObject& dragged) {
-    if (auto* controller = dragged.get<ToolController>()) controller->StartWorking = true;
-}
-
-void switchOffRubTool(pf::SceneObject& dragged) {
-    if (auto* controller = dragged.get<RubTool>()) controller->switchOff();
-}
-
-// The common press of the tools: switched on, not pulsing, at unit scale.
-void pickUpTool(pf::SceneObject& tool) {
-    switchOn(tool);
-    pf::stopPulse(tool);
-}
-
-// The common release of the rub tools: still and upright, silent, switched off.
-void putDownRubTool(pf::SceneObject& tool) {
-    setAnimation(tool, false);
-    turnUpright(tool);
-    stopLoopEffect();
-    switchOffRubTool(tool);
-}
 
 }  // namespace
 
@@ -79,28 +40,8 @@ std::vector<DragRow> ExteriorManager::dragTable() {
              if (dustbin) pf::stopPulse(*dustbin, kBinAfterMiss);
              pf::pulse(piece, kGarbagePickUpPulse);
          }},
-        {"floorCleaner",
-         [this](pf::SceneObject& tool) {
-             pickUpTool(tool);
-             pulseChildren(floorDirtParent, kTargetPulse);
-         },
-         [this](pf::SceneObject& tool) {
-             putDownRubTool(tool);
-             showEffect(dustPS, false);
-             stopChildPulses(floorDirtParent, kTargetRest);
-             pf::pulse(tool, kToolPickUpPulse);
-         }},
-        {"WaterCleaner",
-         [this](pf::SceneObject& tool) {
-             pickUpTool(tool);
-             pulseChildren(floorWaterParent, kTargetPulse);
-         },
-         [this](pf::SceneObject& tool) {
-             putDownRubTool(tool);
-             showEffect(waterPs, false);
-             stopChildPulses(floorWaterParent, kTargetRest);
-             pf::pulse(tool, kToolPickUpPulse);
-         }},
+        rubToolRow({"floorCleaner", floorDirtParent, dustPS, kTargetPulse, kTargetRest, kToolPickUpPulse}),
+        rubToolRow({"WaterCleaner", floorWaterParent, waterPs, kTargetPulse, kTargetRest, kToolPickUpPulse}),
         {"SoapGun",
          [this](pf::SceneObject& gun) {
              pickUpTool(gun);

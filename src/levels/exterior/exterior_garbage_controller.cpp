@@ -10,6 +10,7 @@ namespace ft {
 namespace {
 constexpr float kBinAfterCatch = 100;
 constexpr float kDropLegSeconds = 0.3f;
+constexpr float kLandedScale = 0.6f;
 }  // namespace
 
 void ExteriorGarbageController::onPlaced(pf::SceneObject& dragged, const pf::RaycastHit&) {
@@ -32,8 +33,12 @@ pf::Routine ExteriorGarbageController::GarbageAnimation(pf::SceneObject* selecte
     tweens.move(*selectedGarbage, {bin.x, bin.y + 1, 0}, kDropLegSeconds).ease(pf::Ease::Linear);
     co_await pf::wait(kDropLegSeconds);
 
+    // Back among the resting pieces, below the bin's front (drawn at order 2), the piece
+    // sinks in behind the front edge, and shrinks a little so that none of it is left
+    // above the edge when it lands.
     if (auto* canvas = selectedGarbage->get<pf::Canvas>()) canvas->sortingOrder = 1;
     tweens.move(*selectedGarbage, {bin.x, bin.y, 0}, kDropLegSeconds).ease(pf::Ease::Linear);
+    tweens.scale(*selectedGarbage, pf::Vec3::uniform(kLandedScale), kDropLegSeconds).ease(pf::Ease::Linear);
     co_await pf::wait(kDropLegSeconds);
 
     level.playPlacementBurst(level.dustbin->worldPosition());

@@ -2,6 +2,7 @@
 
 #include "framework/level_configs.h"
 #include "framework/tool_effects.h"
+#include "framework/tool_grid.h"
 #include "platform/engine.h"
 #include "platform/settings_store.h"
 #include "platform/sprite_renderer.h"
@@ -37,10 +38,7 @@ void ExteriorManager::onLevelStart() {
 
 void ExteriorManager::useUpTappedIcon() {
     playEffect(&SoundManager::CongratsSound);
-    pf::SceneObject* icon = engine().ui().selected();
-    if (!icon) return;
-    if (auto* button = icon->get<pf::Button>()) button->interactable = false;
-    pf::stopPulse(*icon);
+    ft::useUpTappedIcon(engine());
 }
 
 void ExteriorManager::revealTool(pf::SceneObject* tool) {
@@ -81,21 +79,9 @@ void ExteriorManager::garbageCollectionCompleted() {
     revealIcon("0/1/0");
 }
 
-void ExteriorManager::revealIcon(std::string_view path) {
-    if (!grid) return;
-    grid->setActive(true);
-    pf::SceneObject* icon = grid->childAtPath(path);
-    if (!icon) return;
-    // Several landings in a row reveal the same icon: one pulse, not a pile of them.
-    if (!engine().tweens().isPulsing(*icon)) pf::pulse(*icon, kHintPulse);
-    if (auto* image = icon->get<pf::Image>()) image->raycastTarget = true;
-}
+void ExteriorManager::revealIcon(std::string_view path) { revealGridIcon(grid, path); }
 
-void ExteriorManager::turnGridPage() {
-    if (!grid) return;
-    if (pf::SceneObject* page = grid->child(1)) page->setActive(true);
-    if (pf::SceneObject* page = grid->child(0)) page->setActive(false);
-}
+void ExteriorManager::turnGridPage() { ft::turnGridPage(grid); }
 
 void ExteriorManager::completeLevel() {
     if (grid) grid->setActive(false);

@@ -8,6 +8,10 @@
 
 namespace ft {
 
+// Held still over a spot, the soap gun soaps it in 2.5 s at most (its first touch
+// already counts for some of it).
+inline constexpr float kSoapBuildUpPerSecond = 0.4f;
+
 // Scrubs the three floor dirt patches away; they fade as they are scrubbed.
 class FloorDirtCleaner : public RubTool {
 protected:
@@ -34,9 +38,12 @@ protected:
 
 // Sprays soap on the five dirty spots of the truck body: the soap fades in, and a
 // soaped spot stays for the sponge. Works from its spray (child 2), not its handle.
+// Soap builds up where the gun is held still, as a child expects of a spray, and
+// faster where it is moved about.
 class soapGunController : public RubTool {
 protected:
     int workingChild() const override { return 2; }
+    float buildUpPerSecond() const override { return kSoapBuildUpPerSecond; }
     void contactStarted(pf::SceneObject& spot) override;
     void showProgress(pf::SceneObject& spot, float ratio) override;
     void targetFinished(pf::SceneObject& spot) override;

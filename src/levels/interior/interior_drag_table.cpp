@@ -5,6 +5,7 @@
 #include "framework/drag_actions.h"
 #include "framework/tool_controller.h"
 #include "framework/tool_effects.h"
+#include "levels/interior/interior_rub_tools.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
@@ -41,11 +42,6 @@ void previewPlace(pf::SceneObject& item, bool held) {
     else pf::stopPulse(*outline);
 }
 
-void showGunParts(pf::SceneObject& gun, bool shown) {
-    if (pf::SceneObject* body = gun.child(0)) setAnimation(*body, shown);
-    if (pf::SceneObject* spray = gun.child(1)) spray->setActive(shown);
-}
-
 }  // namespace
 
 std::vector<DragRow> InteriorManager::dragTable() {
@@ -67,7 +63,7 @@ std::vector<DragRow> InteriorManager::dragTable() {
          [this](pf::SceneObject& gun) {
              stopChildPulses(dirtParent, kTargetRest, notYetWet);
              putDownRubTool(gun);
-             showGunParts(gun, false);
+             spraying(&gun, false);
              pf::pulse(gun, kSprayPickUpPulse);
          }},
         {"sponge",

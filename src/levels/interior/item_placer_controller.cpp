@@ -5,6 +5,7 @@
 #include "platform/physics.h"
 #include "platform/tween.h"
 #include "shell/sound_manager.h"
+#include "shell/ui_switches.h"
 
 namespace ft {
 
@@ -13,7 +14,7 @@ void ItemPlacerController::onPlaced(pf::SceneObject& item, const pf::RaycastHit&
     pf::SceneObject& place = *hitPlace.object;
     level.playPlacementBurst(place.worldPosition());
     if (++InteriorManager::itemPlacingCounter == InteriorManager::kItems) {
-        if (level.grid) level.grid->setActive(true);
+        setShown(level.grid, true);
         level.EnableWaterSpray();
     }
     setAlpha(place, 1);

@@ -10,10 +10,9 @@ void TowelControllerInterior::contactStarted(pf::SceneObject&) {
     setAnimation(*dragged(), true);
 }
 
-void TowelControllerInterior::showProgress(pf::SceneObject& wet, float ratio) {
-    moveEffect(manager<InteriorManager>().waterPs, wet.worldPosition());
-    setAlpha(wet, 1.3f - ratio);
-}
+void TowelControllerInterior::inContact(pf::SceneObject& wet) { moveEffect(manager<InteriorManager>().waterPs, wet.worldPosition()); }
+
+void TowelControllerInterior::showProgress(pf::SceneObject& wet, float ratio) { setAlpha(wet, 1.3f - ratio); }
 
 // The floor is dry: the level ends. The wet area keeps pulsing while it is rubbed and
 // vanishes only now.

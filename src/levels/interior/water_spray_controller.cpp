@@ -2,16 +2,15 @@
 #include "levels/interior/interior_manager.h"
 #include "levels/interior/interior_rub_tools.h"
 #include "platform/tween.h"
+#include "shell/ui_switches.h"
 
 namespace ft {
-namespace {
-// The gun's body (child 0) shakes while it sprays; its spray is child 1.
+
 void spraying(pf::SceneObject* gun, bool on) {
     if (!gun) return;
     if (pf::SceneObject* body = gun->child(0)) setAnimation(*body, on);
     if (pf::SceneObject* spray = gun->child(1)) spray->setActive(on);
 }
-}  // namespace
 
 void WaterSprayController::contactStarted(pf::SceneObject&) {
     playLoopEffect(&SoundManager::waterSpraySound);
@@ -38,7 +37,7 @@ void WaterSprayController::taskCompleted() {
     level.EnableSponge();
     spraying(dragged(), false);
     leaveTask();
-    if (level.grid) level.grid->setActive(true);
+    setShown(level.grid, true);
 }
 
 void WaterSprayController::contactLost() {

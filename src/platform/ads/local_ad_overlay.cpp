@@ -77,6 +77,7 @@ void LocalAdService::drawFullScreen(const FullScreen& screen, std::vector<Overla
         close.text = "Close";
         close.textHeight = 0.08f;
         close.pressId = kClosePress;
+        close.dismisses = true;
         out.push_back(close);
     }
 }

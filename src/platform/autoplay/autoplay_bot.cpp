@@ -1,5 +1,6 @@
 #include "platform/autoplay/autoplay_bot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <unordered_set>
@@ -63,6 +64,15 @@ std::vector<SceneObject*> pulsing(Engine& e) {
     return out;
 }
 
+// What a child touches when `o` pulses: `o` itself, or, when a whole group pulses, one
+// of the group's items that takes a press.
+SceneObject* pressablePart(Engine& e, SceneObject& o) {
+    if (pressable(e, o)) return &o;
+    for (const auto& item : o.children())
+        if (visible(*item) && onScreen(e, screenOf(e, *item)) && pressable(e, *item)) return item.get();
+    return nullptr;
+}
+
 bool isWithin(const SceneObject& o, const SceneObject* ancestor) {
     for (const SceneObject* p = &o; p; p = p->parent())
         if (p == ancestor) return true;
@@ -77,6 +87,7 @@ void AutoplayBot::press(InputState& in, Vec2 at) {
     pointer_ = at;
     down_ = true;
     in.pointerWentDown = true;
+    in.pointerDownPosition = at;
 }
 
 void AutoplayBot::release(InputState& in) {
@@ -132,7 +143,9 @@ void AutoplayBot::fill(InputState& in, Engine& engine) {
     in.pointerPosition = pointer_;
 }
 
-// A full-screen layer of the platform (an advertisement): press its last pressable box.
+// A full-screen layer of the platform (an advertisement, the rate prompt, the parental
+// gate): press the box that only closes it, as a child told "close it" would, or else its
+// last pressable box. The bot never answers a grown-up's question or rates the game.
 bool AutoplayBot::pressOverlay(InputState& in, Engine& engine) {
     for (auto it = engine.overlays().rbegin(); it != engine.overlays().rend(); ++it) {
         if (!(*it)->visible() || !(*it)->modal()) continue;
@@ -143,6 +156,7 @@ bool AutoplayBot::pressOverlay(InputState& in, Engine& engine) {
         if (phase_ == Phase::Cooldown && phaseFrames_ < kCooldownFrames) return true;
         std::vector<OverlayBox> boxes;
         (*it)->draw(boxes);
+        std::stable_partition(boxes.begin(), boxes.end(), [](const OverlayBox& b) { return !b.dismisses; });
         for (auto b = boxes.rbegin(); b != boxes.rend(); ++b) {
             if (b->pressId < 0) continue;
             const Vec2 s = engine.screenSize();
@@ -162,8 +176,8 @@ void AutoplayBot::idle(InputState& in, Engine& engine) {
     for (SceneObject* o : pulsing(engine)) {
         auto tried = recentlyTried_.find(o);
         if (tried != recentlyTried_.end() && frame_ - tried->second < kRetryFrames / 3) continue;
-        if (pressable(engine, *o)) {
-            choice = o;
+        if (SceneObject* part = pressablePart(engine, *o)) {
+            choice = part;
             break;
         }
     }
@@ -218,7 +232,7 @@ SceneObject* AutoplayBot::chooseTarget(Engine& engine) const {
     SceneObject* best = nullptr;
     float bestDistance = 0;
     for (SceneObject* o : pulsing(engine)) {
-        if (isWithin(*o, picked_) || pressable(engine, *o)) continue;
+        if (isWithin(*o, picked_) || pressablePart(engine, *o)) continue;
         const Vec2 p = screenOf(engine, *o);
         const float d = std::hypot(p.x - pointer_.x, p.y - pointer_.y);
         if (!best || d < bestDistance) {
@@ -236,7 +250,11 @@ void AutoplayBot::drag(InputState& in, Engine& engine) {
         return;
     }
     const float ppu = camera(engine).pixelsPerUnit();
-    const bool gone = picked_->destroyed() || !picked_->activeInHierarchy() || !visible(*picked_);
+    // What the game has locked (it took the thing over: it pours, it drops into a box)
+    // is no longer in the finger: a child lets go.
+    const Button* button = picked_->get<Button>();
+    const bool locked = button && !button->interactable;
+    const bool gone = picked_->destroyed() || !picked_->activeInHierarchy() || !visible(*picked_) || locked;
     const Vec2 held = gone ? pointer_ : screenOf(engine, *picked_);
     const bool following = std::hypot(held.x - pointer_.x, held.y - pointer_.y) < 3.0f * ppu;
     lostFrames_ = following && !gone ? 0 : lostFrames_ + 1;

@@ -12,9 +12,10 @@ void InputRecorder::write(const ReplayEvent& event) {
 void InputRecorder::capture(const InputState& state, double time) {
     using Kind = ReplayEvent::Kind;
     if (state.pointerWentDown) {
-        write({time, Kind::Down, state.pointerPosition});
-        lastPosition_ = state.pointerPosition;
-    } else if ((state.pointerHeld || state.pointerWentUp) && state.pointerPosition != lastPosition_) {
+        write({time, Kind::Down, state.pointerDownPosition});
+        lastPosition_ = state.pointerDownPosition;
+    }
+    if ((state.pointerHeld || state.pointerWentUp) && state.pointerPosition != lastPosition_) {
         // Also before a release, so that the replayed release happens where this one did.
         write({time, Kind::Move, state.pointerPosition});
         lastPosition_ = state.pointerPosition;

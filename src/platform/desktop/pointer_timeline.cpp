@@ -6,15 +6,18 @@ void PointerTimeline::down(Vec2 position) {
     if (wentUp_) {
         pendingDown_ = true;
         pendingUp_ = false;
-        pendingPosition_ = position;
+        pendingPosition_ = pendingDownPosition_ = position;
         return;
     }
-    position_ = position;
+    position_ = downPosition_ = position;
     held_ = true;
     wentDown_ = true;
 }
 
-void PointerTimeline::move(Vec2 position) { (pendingDown_ ? pendingPosition_ : position_) = position; }
+void PointerTimeline::move(Vec2 position) {
+    if (pendingDown_) pendingPosition_ = position;
+    else if (!wentUp_) position_ = position;  // after a release this frame, it stays where it ended
+}
 
 void PointerTimeline::up() {
     if (pendingDown_) {
@@ -36,10 +39,12 @@ void PointerTimeline::fill(InputState& state) {
     state.pointerWentUp = wentUp_;
     state.pointerHeld = held_;
     state.pointerPosition = position_;
+    state.pointerDownPosition = downPosition_;
     state.backHeld = backHeld_ || backTapped_;
     wentDown_ = wentUp_ = backTapped_ = false;
     if (pendingDown_) {
         position_ = pendingPosition_;
+        downPosition_ = pendingDownPosition_;
         wentDown_ = true;
         held_ = !pendingUp_;
         wentUp_ = pendingUp_;

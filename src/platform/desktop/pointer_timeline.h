@@ -4,6 +4,8 @@
 // release, and a back key tapped inside one frame is held for that frame. A new
 // press that comes after a release in the same frame waits for the next frame, so
 // the game always sees the release of one touch before the press of the next.
+// Within one frame a press keeps where it went down (a quick grab) and a release
+// where it ended (the mouse may hover on before the frame comes).
 #pragma once
 
 #include "platform/input.h"
@@ -25,12 +27,13 @@ public:
 
 private:
     Vec2 position_;
+    Vec2 downPosition_;
     bool held_ = false;
     bool wentDown_ = false, wentUp_ = false;
     bool backHeld_ = false;
     bool backTapped_ = false;  // pressed since the last frame, maybe already released
     bool pendingDown_ = false, pendingUp_ = false;  // the next touch, for the next frame
-    Vec2 pendingPosition_;
+    Vec2 pendingPosition_, pendingDownPosition_;
 };
 
 }  // namespace pf

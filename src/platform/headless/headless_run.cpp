@@ -25,6 +25,7 @@ void HeadlessRun::frame() {
     in.pointerWentUp = pendingUp_;
     in.pointerHeld = held_;
     in.pointerPosition = pointer_;
+    in.pointerDownPosition = downAt_;
     in.backHeld = backHeld_;
     pendingDown_ = pendingUp_ = false;
     engine_->step(frameTime());
@@ -40,7 +41,7 @@ void HeadlessRun::seconds(double s) {
 }
 
 void HeadlessRun::pointerDown(Vec2 pixels) {
-    pointer_ = pixels;
+    pointer_ = downAt_ = pixels;
     held_ = true;
     pendingDown_ = true;
 }

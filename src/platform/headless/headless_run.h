@@ -67,6 +67,7 @@ private:
     Settings* settings_;
     std::unique_ptr<Engine> engine_;
     Vec2 pointer_;
+    Vec2 downAt_;  // where the latest press went down
     bool held_ = false, pendingDown_ = false, pendingUp_ = false, backHeld_ = false;
 };
 

@@ -109,6 +109,7 @@ void RatePrompt::draw(std::vector<OverlayBox>& out) const {
     for (int i = 0; i < 3; ++i) {
         float x0 = 0.2f + 0.21f * static_cast<float>(i);
         out.push_back(overlayBox({x0, 0.32f, x0 + 0.18f, 0.45f}, kButton, labels[i], 0.06f, i));
+        out.back().dismisses = i == kLater;
     }
 }
 

@@ -3,10 +3,8 @@
 // following nothing but the pulses, finishes the level on every screen shape.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "exterior_run.h"
-#include "platform/autoplay/autoplay_bot.h"
+#include "support/counting_settings.h"
 
 namespace ft::testing {
 namespace {
@@ -53,15 +51,6 @@ TEST(ExteriorLevel, TheCountersStartFromZeroOnEveryVisitAndInEveryRun) {
     expectCountersAtZero();
 }
 
-// Stored settings that count the writes of each key.
-class CountingSettings : public pf::MemorySettings {
-public:
-    void setInt(std::string_view key, int value) override {
-        ++writes[std::string(key)];
-        MemorySettings::setInt(key, value);
-    }
-    std::map<std::string, int> writes;
-};
 
 void dryTheTruck(ExteriorRun& level) {
     level.openTask("1/2/0");
@@ -94,14 +83,8 @@ class AutoplayFinishes : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(AutoplayFinishes, TheLevelOnThisScreenByFollowingThePulses) {
     ExteriorRun level(GetParam().width, GetParam().height);
     ASSERT_TRUE(level.loaded);
-    pf::AutoplayBot bot(1);
-    const int maxFrames = 240 * 60;
-    int frame = 0;
-    for (; frame < maxFrames && !level.engine().levelFinished(); ++frame) {
-        bot.fill(level.engine().input(), level.engine());
-        level.engine().step(level.run->frameTime());
-    }
-    EXPECT_TRUE(level.engine().levelFinished()) << "after " << frame / 60 << " s";
+    const double played = level.playWithAutoplay();
+    EXPECT_TRUE(level.engine().levelFinished()) << "after " << played << " s";
     EXPECT_EQ(ExteriorManager::garbageCounter, 3);
     EXPECT_EQ(ExteriorManager::floorDirtCounter, 3);
     EXPECT_EQ(ExteriorManager::floorWaterCounter, 2);

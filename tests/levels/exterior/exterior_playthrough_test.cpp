@@ -9,16 +9,8 @@
 namespace ft::testing {
 namespace {
 
-// The grid is up and `open` is the one icon that pulses and takes a tap: the used
-// ones are no longer interactable, the later ones not yet pointer targets.
 void expectOnlyIconOpen(ExteriorRun& level, std::string_view open) {
-    for (const char* path : {"0/0/0", "0/1/0", "0/2/0", "1/0/0", "1/1/0", "1/2/0"}) {
-        const pf::SceneObject& icon = level.icon(path);
-        const bool takesTap = icon.get<pf::Image>()->raycastTarget && icon.get<pf::Button>()->interactable;
-        EXPECT_EQ(level.pulsing(icon), path == open) << path;
-        EXPECT_EQ(takesTap, path == open) << path;
-    }
-    EXPECT_TRUE(level.shown(*level.level().grid));
+    level.expectOnlyIconOpen({"0/0/0", "0/1/0", "0/2/0", "1/0/0", "1/1/0", "1/2/0"}, open);
 }
 
 std::vector<pf::SceneObject*> childrenOf(pf::SceneObject& parent) {
@@ -99,6 +91,10 @@ TEST(ExteriorPlayThrough, FromTheFirstPulsingIconToTheShiningTruck) {
     level.tapIcon("1/2/0");
     EXPECT_EQ(run.settings().getInt(keys::levelUnlock(1)), 0);
     level.cleanAll(*m.towelCleaner, 0, {m.truckBody});
+    // A keen child with a quick scrub is done within about a minute of the title (the
+    // run's game time started there), loading overlay included.
+    EXPECT_GT(level.engine().time(), 30);
+    EXPECT_LT(level.engine().time(), 60);
     EXPECT_TRUE(m.truck->get<pf::SpriteRenderer>()->shine);
     EXPECT_EQ(run.settings().getInt(keys::levelUnlock(1)), 1);
     EXPECT_TRUE(level.engine().levelFinished());

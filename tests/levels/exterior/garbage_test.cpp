@@ -4,6 +4,7 @@
 
 #include "exterior_run.h"
 #include "platform/particles.h"
+#include "platform/render_list.h"
 
 namespace ft::testing {
 namespace {
@@ -18,6 +19,14 @@ struct ExteriorGarbage : ::testing::Test {
         level.press(piece);
         level.slideFinger(where, 20);
         level.run->frames(20);
+    }
+    // Place in the frame's drawing, back to front.
+    std::size_t drawIndex(const pf::SceneObject& object) {
+        const auto items = pf::buildDrawList(level.engine());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].object == &object) return i;
+        ADD_FAILURE() << object.name() << " is not drawn";
+        return 0;
     }
     int burstParticles() {
         std::size_t n = 0;
@@ -78,16 +87,28 @@ TEST_F(ExteriorGarbage, ACaughtPieceRisesOverTheBinDropsInAndVanishes) {
     level.run->frames(2);
     EXPECT_GT(piece.worldPosition().y, binAt.y);
     EXPECT_EQ(level.canvasOrder(piece), 101);
+    ASSERT_NE(bin().findChild("Front"), nullptr) << "the bin's front, drawn over what falls in";
+    pf::SceneObject& binFront = *bin().findChild("Front");
+    EXPECT_GT(drawIndex(piece), drawIndex(binFront)) << "rising in front of the bin";
     level.run->frame();
     EXPECT_NEAR(piece.worldPosition().y, binAt.y + 1, 0.01f);
     EXPECT_NEAR(piece.worldPosition().x, binAt.x, 0.01f);
     EXPECT_EQ(level.canvasOrder(piece), 1);
     EXPECT_TRUE(level.shown(piece));
     EXPECT_EQ(burstParticles(), 0);
-    level.run->frames(3);
+    level.run->frame();
+    EXPECT_LT(drawIndex(piece), drawIndex(binFront)) << "sinking behind the bin's front";
+    level.run->frames(2);
     EXPECT_NEAR(piece.worldPosition().y, binAt.y, 0.01f);
     EXPECT_FALSE(level.shown(piece));
     EXPECT_GT(burstParticles(), 0);
+    // Where it landed, all of it lies below the front edge of the bin's rim (the lip's
+    // top, 69 of the bin picture's 240 from its top), so none of it showed above it.
+    constexpr float kLipFromTop = 69.0f / 240;
+    const float binHeight = binFront.rectSize().y * binFront.lossyScale().y;
+    const float lipTop = binFront.worldPosition().y + binHeight * (0.5f - kLipFromTop);
+    const float pieceTop = piece.worldPosition().y + piece.rectSize().y * piece.lossyScale().y / 2;
+    EXPECT_LT(pieceTop, lipTop);
 }
 
 TEST_F(ExteriorGarbage, PiecesCaughtInQuickSuccessionAllLandAndTheTaskClosesAtTheFirstLandingAfterTheThird) {

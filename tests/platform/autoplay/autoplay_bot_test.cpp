@@ -135,5 +135,46 @@ TEST(AutoplayBot, FinishesALevelByFollowingThePulsesAndNeverPressesWhatDoesNotPu
     }
 }
 
+// A modal layer of three buttons, one of which may only close it.
+class ThreeButtonLayer : public Overlay {
+public:
+    explicit ThreeButtonLayer(int dismissing) : dismissing_(dismissing) {}
+    bool visible() const override { return pressed < 0; }
+    bool modal() const override { return visible(); }
+    void draw(std::vector<OverlayBox>& out) const override {
+        if (!visible()) return;
+        out.push_back(overlayBox({0, 0, 1, 1}, {0, 0, 0, 0.5f}));
+        for (int i = 0; i < 3; ++i) {
+            const float x0 = 0.1f + 0.3f * static_cast<float>(i);
+            out.push_back(overlayBox({x0, 0.4f, x0 + 0.2f, 0.6f}, {1, 1, 1, 1}, "", 0.05f, i));
+            out.back().dismisses = i == dismissing_;
+        }
+    }
+    void press(int pressId) override { pressed = pressId; }
+    int pressed = -1;
+
+private:
+    int dismissing_;
+};
+
+TEST(AutoplayBot, ClosesAPlatformLayerByItsCloseButtonAndOtherwiseByItsLastButton) {
+    // The rate prompt's Rate / Later / Never: Later only closes it; a layer without such a
+    // button is closed by its last one, as a test advertisement's Close is.
+    for (auto [dismissing, expected] : {std::pair{1, 1}, {0, 0}, {-1, 2}}) {
+        SCOPED_TRACE(dismissing);
+        SceneFixture f(registerHintLevel);
+        f.writeScene("Hints", kScene);
+        ASSERT_TRUE(f.start("Hints"));
+        ThreeButtonLayer layer(dismissing);
+        f.engine().addOverlay(layer);
+        AutoplayBot bot(7);
+        for (int frame = 0; frame < 60 && layer.pressed < 0; ++frame) {
+            bot.fill(f.engine().input(), f.engine());
+            f.engine().step(1.0 / 60);
+        }
+        EXPECT_EQ(layer.pressed, expected);
+    }
+}
+
 }  // namespace
 }  // namespace pf

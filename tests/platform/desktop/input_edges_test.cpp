@@ -57,6 +57,21 @@ TEST(PointerTimeline, ANewTouchAfterAReleaseInOneFrameWaitsForTheNextFrame) {
     EXPECT_EQ(s.pointerPosition, (Vec2{310, 200}));
 }
 
+TEST(PointerTimeline, APressKeepsWhereItWentDownAndAReleaseWhereItEnded) {
+    PointerTimeline t;
+    InputState s;
+    t.down({10, 10});
+    t.move({90, 40});  // a quick grab: moved on before the frame came
+    t.fill(s);
+    EXPECT_EQ(s.pointerDownPosition, (Vec2{10, 10}));
+    EXPECT_EQ(s.pointerPosition, (Vec2{90, 40}));
+    t.up();
+    t.move({300, 300});  // the mouse hovers on after the release
+    t.fill(s);
+    EXPECT_TRUE(s.pointerWentUp);
+    EXPECT_EQ(s.pointerPosition, (Vec2{90, 40}));
+}
+
 TEST(ScreenFit, KeepsThePlayAreaBetween4by3And20by9) {
     struct Case {
         int w, h;

@@ -100,6 +100,7 @@ TEST(ReplayInput, ReplaysWhatTheRecorderWrote) {
             s.pointerHeld = played[n].held;
             s.pointerWentUp = played[n].up;
             s.pointerPosition = played[n].at;
+            if (played[n].down) s.pointerDownPosition = played[n].at;
             s.backHeld = played[n].back;
             recorder.capture(s, n / 60.0);
         }
@@ -121,6 +122,32 @@ TEST(ReplayInput, ReplaysWhatTheRecorderWrote) {
             EXPECT_EQ(s.pointerPosition, played[n].at) << "frame " << n;
         }
     }
+}
+
+// A finger that landed and moved within one frame: the recording keeps where it went
+// down, so the replayed press picks up what the recorded one did.
+TEST(ReplayInput, ARecordedQuickGrabReplaysWhereItWentDown) {
+    const auto file = std::filesystem::temp_directory_path() / ("foodtruck-grab-" + std::to_string(::getpid()) + ".txt");
+    {
+        InputRecorder recorder(file.string());
+        ASSERT_TRUE(recorder.ok());
+        InputState s;
+        s.pointerWentDown = s.pointerHeld = true;
+        s.pointerDownPosition = {100, 50};
+        s.pointerPosition = {180, 70};
+        recorder.capture(s, 1 / 60.0);
+    }
+    const ReplayParse parsed = loadReplayFile(file.string());
+    std::filesystem::remove(file);
+    ASSERT_EQ(parsed.error, "");
+    testing::SceneFixture fixture;
+    ReplayInput input(parsed.events);
+    InputState s;
+    input.fill(s, 0, 0, fixture.engine());
+    input.fill(s, 1, 1 / 60.0, fixture.engine());
+    EXPECT_TRUE(s.pointerWentDown);
+    EXPECT_EQ(s.pointerDownPosition, (Vec2{100, 50}));
+    EXPECT_EQ(s.pointerPosition, (Vec2{180, 70}));
 }
 
 TEST(ReplayScript, WritesTheDocumentedLines) {

@@ -1,0 +1,205 @@
+// The rules of the pizza tools that the play-through does not reach: tools let go
+// away from their target, a spoon pressed while it pours, the collider-dragged tools
+// held still, pushed past their markers or only tapped, the baked pizza dropped outside
+// its place, the counters of an earlier visit, and the drag notifications' subscribers.
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "pizza_tasks.h"
+
+namespace ft::testing {
+namespace {
+
+TEST(PizzaTools, AToolLetGoAwayFromItsTargetGoesBackAndPulses) {
+    PizzaRun p;
+    ASSERT_TRUE(p.loaded);
+    M& m = p.level();
+    const pf::Vec3 home = m.floorSpoon->worldPosition();
+    p.press(*m.floorSpoon);
+    EXPECT_EQ(m.SelectedReference, m.floorSpoon);
+    EXPECT_TRUE(p.pulsing(*m.bowl)) << "the bowl calls while the spoon is held";
+    p.aim(*m.floorSpoon, *m.floorSpoon, {3, 2, 0}, 0.5);
+    p.release();
+    EXPECT_EQ(m.SelectedReference, nullptr);
+    EXPECT_EQ(m.floorSpoon->worldPosition(), home);
+    EXPECT_FLOAT_EQ(p.scaleOf(*m.bowl), 100);
+    EXPECT_FALSE(p.pulsing(*m.bowl));
+    EXPECT_TRUE(p.pulsing(*m.floorSpoon));
+    EXPECT_EQ(M::flourSpoonCounter, 0);
+}
+
+TEST(PizzaTools, TheSpoonCannotBeTakenWhileItPoursAndStaysAwayAfterTheFourth) {
+    PizzaRun p;
+    ASSERT_TRUE(p.loaded);
+    M& m = p.level();
+    pf::SceneObject& target = p.at("Bowl/FourSpoonPos");
+    p.carry(*m.floorSpoon, *m.floorSpoon->child(0), target);
+    const pf::Vec3 pouring = m.floorSpoon->worldPosition();
+    p.run->seconds(1);
+    p.press(*m.floorSpoon);
+    EXPECT_EQ(m.SelectedReference, nullptr) << "no second spoonful while one pours";
+    p.release();
+    EXPECT_EQ(m.floorSpoon->worldPosition(), pouring);
+    p.run->seconds(1.6);
+    EXPECT_TRUE(p.interactable(*m.floorSpoon));
+    for (int spoonful = 2; spoonful <= 4; ++spoonful) {
+        p.carry(*m.floorSpoon, *m.floorSpoon->child(0), target);
+        p.run->seconds(2.6);
+    }
+    EXPECT_FALSE(p.shown(m.floorSpoon));
+    EXPECT_FALSE(m.flourPs->isPlaying()) << "the flour stops falling after the last spoonful too";
+    EXPECT_TRUE(p.pulsing(*m.eggTray));
+}
+
+TEST(PizzaTools, CountersOfAnEarlierVisitStartAgainAtZero) {
+    PizzaRun p;
+    ASSERT_TRUE(p.loaded);
+    M& m = p.level();
+    p.carry(*m.floorSpoon, *m.floorSpoon->child(0), p.at("Bowl/FourSpoonPos"));
+    EXPECT_EQ(M::flourSpoonCounter, 1);
+    ASSERT_TRUE(p.run->load("7PizzaMaking"));
+    EXPECT_EQ(M::flourSpoonCounter, 0);
+    EXPECT_TRUE(p.pulsing(*p.level().floorSpoon));
+}
+
+// The rolling pin and the cheese, the two tools moved by their own collider.
+struct DragEventCase {
+    const char* name;
+    pf::SceneObject* M::*tool;
+    pf::SceneObject* M::*lower;
+    pf::SceneObject* M::*upper;
+    float restScale;   // the pulse stops here while the tool is held
+    float pulseScale;  // and starts again towards this when it is let go
+    void (*openTask)(PizzaRun&);
+    float (*progress)(const M&);
+};
+
+void openRolling(PizzaRun& p) { makeDough(p); }
+void openGrating(PizzaRun& p) {
+    makeDough(p);
+    rollTheDough(p);
+    sauceTheBase(p);
+}
+float doughWidth(const M& m) { return m.doughSmall->localScale().x; }
+float cheeseLeft(const M& m) { return m.cheese->get<pf::Image>()->fillAmount; }
+
+class DragEventTools : public ::testing::TestWithParam<DragEventCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(p.loaded);
+        GetParam().openTask(p);
+        tool = p.level().*GetParam().tool;
+        ASSERT_TRUE(p.shown(tool));
+    }
+    float progress() const { return GetParam().progress(p.level()); }
+    PizzaRun p;
+    pf::SceneObject* tool = nullptr;
+};
+
+TEST_P(DragEventTools, HoldingStillMakesNoProgress) {
+    p.press(*tool);
+    p.run->frame();  // the first drag frame of all makes its step
+    const float afterFirst = progress();
+    p.run->frames(60);
+    EXPECT_FLOAT_EQ(progress(), afterFirst);
+    p.release();
+}
+
+TEST_P(DragEventTools, MovingMakesProgressOnEverySecondFrame) {
+    const float before = progress();
+    const double took = p.slideUpAndDown(*tool, 1.2f, [] { return false; }, 1.0);
+    p.release();
+    EXPECT_NE(progress(), before);
+    EXPECT_NEAR(took, 1.0, 0.02);
+    EXPECT_GT(tool->get<DragEventTool>()->dragCounter, 0);
+}
+
+TEST_P(DragEventTools, TheToolStaysOnItsLineBetweenTheMarkers) {
+    const M& m = p.level();
+    const float x = tool->worldPosition().x;
+    const float top = (m.*GetParam().upper)->worldPosition().y;
+    p.press(*tool);
+    for (int i = 0; i < 600; ++i) {  // far above the upper marker and off to the side
+        p.run->pointerMove(p.screenOf(pf::Vec3{x + 4, top + 6, 0}));
+        p.run->frame();
+    }
+    EXPECT_FLOAT_EQ(tool->worldPosition().x, x);
+    EXPECT_NEAR(tool->worldPosition().y, top, 1e-4f);
+    p.release();
+}
+
+TEST_P(DragEventTools, ATapWithoutMovingInvitesAgain) {
+    p.press(*tool);
+    EXPECT_FALSE(p.pulsing(*tool));
+    EXPECT_FLOAT_EQ(p.scaleOf(*tool), GetParam().restScale);
+    EXPECT_TRUE(p.pulsing(*(p.level().*GetParam().lower))) << "the markers show the way while the tool is held";
+    p.release();
+    EXPECT_TRUE(p.pulsing(*tool));
+    EXPECT_FALSE(p.pulsing(*(p.level().*GetParam().lower)));
+    p.run->seconds(0.4);
+    EXPECT_NEAR(p.scaleOf(*tool), GetParam().pulseScale, 0.02f * GetParam().pulseScale);
+}
+
+TEST_P(DragEventTools, EveryDragFrameIsAnnouncedAndTheReleaseToo) {
+    auto* events = tool->get<DragEventTool>();
+    int downs = 0, moves = 0, ups = 0;
+    events->ActionDownEvent.subscribe([&] { ++downs; });
+    const auto moveHandle = events->ActionMoveEvent.subscribe([&] { ++moves; });
+    events->ActionUpEvent.subscribe([&] { ++ups; });
+    p.press(*tool);
+    p.run->frames(10);
+    events->ActionMoveEvent.unsubscribe(moveHandle);
+    p.run->frames(5);
+    p.release();
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(moves, 10);
+    EXPECT_EQ(ups, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PinAndCheese, DragEventTools,
+                         ::testing::Values(DragEventCase{"RollingPin", &M::CuttingMachine2, &M::mini1, &M::max1, 100, 110, openRolling, doughWidth},
+                                           DragEventCase{"Cheese", &M::cheese, &M::mini1Cheese, &M::max1Cheese, 1, 1.1f, openGrating, cheeseLeft}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(PizzaTools, NotificationsTakeSubscribersFromManyThreadsAtOnce) {
+    Notification notification;
+    std::atomic<int> calls{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 50; ++i) notification.subscribe([&] { ++calls; });
+        });
+    for (auto& thread : threads) thread.join();
+    notification.raise();
+    EXPECT_EQ(calls.load(), 400) << "no subscription is lost to another thread's";
+}
+
+TEST(PizzaTools, TheBakedPizzaLetGoOutsideGoesBackIntoTheOvenTilted) {
+    PizzaRun p;
+    ASSERT_TRUE(p.loaded);
+    playUntilTheBake(p);
+    p.run->seconds(13.1);
+    M& m = p.level();
+    p.run->tap(*m.ovenCloseDoor);
+    p.run->frame();
+    const pf::Vec3 inOven = m.finalPizza->worldPosition();
+    p.press(*m.finalPizza);
+    EXPECT_FLOAT_EQ(m.finalPizza->localEuler().x, 0) << "carried upright";
+    EXPECT_FALSE(p.pulsing(*m.ovenEnv->child(0))) << "the oven calls only for the raw pizza";
+    p.aim(*m.finalPizza, *m.finalPizza, {0, 2, 0}, 0.5);
+    p.release();
+    EXPECT_EQ(m.finalPizza->worldPosition(), inOven);
+    EXPECT_FLOAT_EQ(m.finalPizza->localEuler().x, -38);
+    EXPECT_FLOAT_EQ(p.spriteAlpha(p.at("PizzaPlace")), 0);
+    EXPECT_FALSE(p.at("PizzaPlace").get<pf::BoxCollider>()->enabled());
+    EXPECT_TRUE(p.pulsing(*m.finalPizza));
+    p.carry(*m.finalPizza, p.at("PizzaPlace"));  // and it can still be taken out
+    EXPECT_FALSE(p.shown(m.ovenEnv));
+    EXPECT_TRUE(p.shown(m.finalPackingBox));
+}
+
+}  // namespace
+}  // namespace ft::testing
