@@ -31,31 +31,42 @@ protected:
 
 // ---- every scene from the archive as from the folder ----
 
+// SDL_image's SVG rasteriser reads memory it has not set where it draws dashed strokes
+// (the interior's outlines), so their corners would differ by a few pixels with whatever
+// the heap held before. Both runs get every allocation filled with the same byte (glibc's
+// malloc, or AddressSanitizer's in the sanitizer build), so their pictures can be compared
+// byte for byte.
+constexpr const char* kSameFreshMemory =
+    "env MALLOC_PERTURB_=165 ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:max_malloc_fill_size=1073741824\"";
+
 class EverySceneFromTheArchive : public PackedContent, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(EverySceneFromTheArchive, PlaysAsFromTheFolder) {
     const std::string scene = GetParam();
     if (!fs::exists(kFolder / "scenes" / ft::sceneCatalogue().at(scene))) GTEST_SKIP() << scene << " has no file yet";
+    // Each run in a folder of its own: the rate prompt keeps its state beside the settings.
     auto play = [&](const std::string& name, const fs::path& content) {
-        write(name + "-settings.json", kNoticeSeen);
+        fs::create_directories(file(name));
+        write(name + "/settings.json", kNoticeSeen);
         const Finished r = run("--headless --autoplay --scene " + scene + " --fps 30 --seconds 240 --size 800x360 --seed 5" +
-                               " --screenshot-every 10 --screenshot " + file(name + "-shots").string() + " --settings " +
-                               file(name + "-settings.json").string() + " --log " + file(name + ".log").string() +
-                               " --content " + content.string());
+                               " --screenshot-every 10 --screenshot " + file(name + "/shots").string() + " --settings " +
+                               file(name + "/settings.json").string() + " --log " + file(name + "/log.txt").string() +
+                               " --content " + content.string(),
+                               kSameFreshMemory);
         EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << name << ": finished, or still playing when the time ran out\n" << r.err;
         return r.exitCode;
     };
     const int fromFolder = play("folder", kFolder);
     const int fromArchive = play("archive", kArchive);
     EXPECT_EQ(fromArchive, fromFolder);
-    EXPECT_EQ(readFile(file("archive.log")), readFile(file("folder.log")));
-    EXPECT_EQ(readFile(file("archive-settings.json")), readFile(file("folder-settings.json")));
+    for (const char* kept : {"log.txt", "settings.json"})
+        EXPECT_EQ(readFile(file("archive") / kept), readFile(file("folder") / kept)) << kept;
     int shots = 0;
-    for (const auto& entry : fs::directory_iterator(file("folder-shots"))) {
+    for (const auto& entry : fs::directory_iterator(file("folder/shots"))) {
         if (entry.path().extension() != ".png") continue;
         ++shots;
         const std::string name = entry.path().filename().string();
-        EXPECT_EQ(readFile(file("archive-shots") / name), readFile(entry.path())) << name << " looks different from the archive";
+        EXPECT_TRUE(readFile(file("archive/shots") / name) == readFile(entry.path())) << name << " looks different from the archive";
     }
     EXPECT_GT(shots, 0);
 }
