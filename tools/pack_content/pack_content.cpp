@@ -52,7 +52,7 @@ bool collect(const fs::path& root, std::vector<Entry>& entries, std::string& err
         if (!pf::isSafeContentPath(name) || name.size() > 0xffff) return fail(error, "\"" + name + "\" cannot be a content path");
         std::ifstream in(it->path(), std::ios::binary);
         std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad()) return fail(error, it->path().string() + " cannot be read");
+        if (!in.is_open() || in.bad()) return fail(error, it->path().string() + " cannot be read");
         entries.push_back({name, std::move(bytes)});
     }
     if (ec) return fail(error, root.string() + ": " + ec.message());

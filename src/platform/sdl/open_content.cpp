@@ -43,7 +43,7 @@ std::unique_ptr<ContentSource> openDefaultContent(const std::string& sourceDir, 
     const std::string besideExecutable = executableFolder() + "content";
     const std::string sourceTree = sourceDir + "/content";
     if (auto found = findContentRoot({besideExecutable, sourceTree})) return std::make_unique<FolderContent>(*found);
-    if (error) *error = "Cannot find the content folder (looked in " + besideExecutable + " and " + sourceTree + "); use --content DIR";
+    if (error) *error = "Cannot find the content folder (looked in " + besideExecutable + " and " + sourceTree + "); use --content PATH";
     return nullptr;
 #endif
 }
