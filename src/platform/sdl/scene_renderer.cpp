@@ -47,11 +47,15 @@ SDL_BlendMode blendMode(SceneRenderer::Blend blend) {
 
 }  // namespace
 
-// The angle a turned raster is made at: `degrees` rounded to a step that moves the
-// picture's corners by about a pixel at most.
-float SceneRenderer::turnedAngle(float degrees, float width, float height) {
+// The step a turned raster's angle is rounded to: one that moves the picture's
+// corners by about a pixel at most.
+float SceneRenderer::turnStep(float width, float height) {
     const float radius = std::max(1.0f, std::hypot(width, height) / 2);
-    const float step = std::clamp(180 / std::numbers::pi_v<float> / radius * 2, 0.5f, 3.0f);
+    return std::clamp(180 / std::numbers::pi_v<float> / radius * 2, 0.5f, 3.0f);
+}
+
+// `degrees` rounded to `step`, in 0 <= angle < 360.
+float SceneRenderer::roundedAngle(float degrees, float step) {
     float angle = std::fmod(degrees, 360.0f);
     if (angle < 0) angle += 360;
     angle = std::round(angle / step) * step;
@@ -190,11 +194,15 @@ void SceneRenderer::drawPicture(const DrawItem& item, const View& view) {
     // so that they are plain copies.
     const bool mirror = fast && quad.axisAligned();
     const bool whole = item.fill == FillMethod::None || item.fillAmount >= 1;
-    // (Small turned pictures, sparks and confetti, are cheap as triangles and come in
-    // too many sizes and angles to keep rasters of.)
+    // Small turned pictures (sparks, confetti) are stamps where the picture is in
+    // memory, and triangles otherwise; a turned picture narrower than a stamp, but
+    // longer, is always triangles.
+    const bool stamp = TextureCache::isStampSize(w, h);
     const bool turn = fast && !quad.axisAligned() && !quad.mirrored() && whole && !item.shine &&
-                      std::min(std::abs(w), std::abs(h)) >= kSmallestTurnedRaster;
-    const float angle = turn ? turnedAngle(item.rotation, std::abs(w), std::abs(h)) : 0;
+                      (stamp ? pixels_ != nullptr : std::min(std::abs(w), std::abs(h)) >= kSmallestTurnedRaster);
+    float angle = 0;
+    if (turn && stamp) angle = roundedAngle(item.rotation, TextureCache::kStampAngleStep);
+    else if (turn) angle = roundedAngle(item.rotation, turnStep(std::abs(w), std::abs(h)));
     const TextureCache::Texture* t =
         textures_.get(*item.sprite, w, h, {mirror && quad.mirroredX(), mirror && quad.mirroredY(), fast ? item.color : Color::white(), angle});
     if (!t) return;
