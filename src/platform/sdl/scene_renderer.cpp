@@ -108,7 +108,7 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
     for (std::size_t i = items.size(); i-- > 0 && !covered;)
         if (coversTheScreen(items[i], view)) first = i, covered = true;
     // What is hidden gets its rasters all the same, so that they are ready when the
-    // cover goes (a loading panel hides a level's first rasterising).
+    // cover goes (a loading panel hides most of a level's first rasterising).
     for (std::size_t i = 0; i < first; ++i) prepare(items[i], view);
 
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -146,7 +146,8 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
 void SceneRenderer::prepare(const DrawItem& item, const View& view) {
     if (item.kind != DrawItem::Kind::Picture || !item.sprite || item.color.a <= 0) return;
     const Quad quad = quadOf(item, view);
-    if (!quad.axisAligned()) return;
+    // (Not a large one: the cover and it would both be held, a screen-sized raster each.)
+    if (!quad.axisAligned() || std::abs(quad.ux * quad.vy) >= TextureCache::kLargeRasterPixels) return;
     textures_.get(*item.sprite, std::abs(quad.ux), std::abs(quad.vy), {quad.mirroredX(), quad.mirroredY(), item.color});
 }
 

@@ -15,10 +15,9 @@ namespace pf {
 namespace {
 
 // How long a raster not drawn is kept, in game time however often frames are drawn;
-// a large one (a backdrop of a passing panel) only briefly.
+// a large one (a background of a scene left, a passing panel) only briefly.
 constexpr double kKeepSeconds = 10;
-constexpr double kKeepLargeSeconds = 2;
-constexpr int kLargeRasterPixels = 512 * 512;
+constexpr double kKeepLargeSeconds = 0.25;
 constexpr unsigned long kFreshWindow = 60;   // the "second" of kFreshRastersPerSecond
 
 bool isSvg(const std::string& file) {
@@ -459,11 +458,9 @@ void TextureCache::endFrame(double now) {
     ++frame_;
     freshThisFrame_ = stampsThisFrame_ = 0;
     now_ = now;
-    if (now - lastSweep_ < 1) return;
-    lastSweep_ = now;
     for (auto& [file, info] : files_) {
         std::erase_if(info.rasters, [this](const Texture& t) {
-            const double keep = t.width * t.height >= kLargeRasterPixels ? kKeepLargeSeconds : kKeepSeconds;
+            const double keep = t.width * t.height >= TextureCache::kLargeRasterPixels ? kKeepLargeSeconds : kKeepSeconds;
             if (now_ - t.lastUsed <= keep) return false;
             SDL_DestroyTexture(t.texture);
             return true;

@@ -74,6 +74,7 @@ public:
     static constexpr float kStampRange = 1.08f;
     static constexpr int kStampsPerFrame = 8;
     static constexpr int kProbeWidth = 64;
+    static constexpr float kLargeRasterPixels = 512 * 512;  // kept briefly when not drawn
     // Whether a picture drawn `width` x `height` pixels turned is drawn as a stamp.
     static bool isStampSize(float width, float height) { return std::max(std::abs(width), std::abs(height)) < kLargestStamp; }  // the raster that tells a plain colour of a picture first drawn large
 
@@ -147,7 +148,7 @@ private:
     std::set<std::string> broken_;
     unsigned long frame_ = 0;  // rendered frames
     int freshThisFrame_ = 0, stampsThisFrame_ = 0;
-    double now_ = 0, lastSweep_ = 0;
+    double now_ = 0;
     bool plainColours_ = true;
     bool readable_ = false;
 };
