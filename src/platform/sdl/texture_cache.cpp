@@ -15,7 +15,8 @@ namespace pf {
 namespace {
 
 // How long a raster not drawn is kept, in game time however often frames are drawn;
-// a large one (a background of a scene left, a passing panel) only briefly.
+// a large one of a picture no longer drawn at all (a background of a scene left, a
+// passing panel) only briefly.
 constexpr double kKeepSeconds = 10;
 constexpr double kKeepLargeSeconds = 0.25;
 constexpr unsigned long kFreshWindow = 60;   // the "second" of kFreshRastersPerSecond
@@ -459,8 +460,12 @@ void TextureCache::endFrame(double now) {
     freshThisFrame_ = stampsThisFrame_ = 0;
     now_ = now;
     for (auto& [file, info] : files_) {
-        std::erase_if(info.rasters, [this](const Texture& t) {
-            const double keep = t.width * t.height >= TextureCache::kLargeRasterPixels ? kKeepLargeSeconds : kKeepSeconds;
+        // A large raster of a picture still drawn (at another pulse size) stays.
+        double pictureLastDrawn = 0;
+        for (const Texture& t : info.rasters) pictureLastDrawn = std::max(pictureLastDrawn, t.lastUsed);
+        std::erase_if(info.rasters, [&](const Texture& t) {
+            const bool large = t.width * t.height >= TextureCache::kLargeRasterPixels;
+            const double keep = large && now_ - pictureLastDrawn > kKeepLargeSeconds ? kKeepLargeSeconds : kKeepSeconds;
             if (now_ - t.lastUsed <= keep) return false;
             SDL_DestroyTexture(t.texture);
             return true;
