@@ -47,11 +47,15 @@ SDL_BlendMode blendMode(SceneRenderer::Blend blend) {
 
 }  // namespace
 
-// The angle a turned raster is made at: `degrees` rounded to a step that moves the
-// picture's corners by about a pixel at most.
-float SceneRenderer::turnedAngle(float degrees, float width, float height) {
+// The step a turned raster's angle is rounded to: one that moves the picture's
+// corners by about a pixel at most.
+float SceneRenderer::turnStep(float width, float height) {
     const float radius = std::max(1.0f, std::hypot(width, height) / 2);
-    const float step = std::clamp(180 / std::numbers::pi_v<float> / radius * 2, 0.5f, 3.0f);
+    return std::clamp(180 / std::numbers::pi_v<float> / radius * 2, 0.5f, 3.0f);
+}
+
+// `degrees` rounded to `step`, in 0 <= angle < 360.
+float SceneRenderer::roundedAngle(float degrees, float step) {
     float angle = std::fmod(degrees, 360.0f);
     if (angle < 0) angle += 360;
     angle = std::round(angle / step) * step;
@@ -104,7 +108,7 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
     for (std::size_t i = items.size(); i-- > 0 && !covered;)
         if (coversTheScreen(items[i], view)) first = i, covered = true;
     // What is hidden gets its rasters all the same, so that they are ready when the
-    // cover goes (a loading panel hides a level's first rasterising).
+    // cover goes (a loading panel hides most of a level's first rasterising).
     for (std::size_t i = 0; i < first; ++i) prepare(items[i], view);
 
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -142,7 +146,8 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
 void SceneRenderer::prepare(const DrawItem& item, const View& view) {
     if (item.kind != DrawItem::Kind::Picture || !item.sprite || item.color.a <= 0) return;
     const Quad quad = quadOf(item, view);
-    if (!quad.axisAligned()) return;
+    // (Not a large one: the cover and it would both be held, a screen-sized raster each.)
+    if (!quad.axisAligned() || std::abs(quad.ux * quad.vy) >= TextureCache::kLargeRasterPixels) return;
     textures_.get(*item.sprite, std::abs(quad.ux), std::abs(quad.vy), {quad.mirroredX(), quad.mirroredY(), item.color});
 }
 
@@ -190,11 +195,15 @@ void SceneRenderer::drawPicture(const DrawItem& item, const View& view) {
     // so that they are plain copies.
     const bool mirror = fast && quad.axisAligned();
     const bool whole = item.fill == FillMethod::None || item.fillAmount >= 1;
-    // (Small turned pictures, sparks and confetti, are cheap as triangles and come in
-    // too many sizes and angles to keep rasters of.)
+    // Small turned pictures (sparks, confetti) are stamps where the picture is in
+    // memory, and triangles otherwise; a turned picture narrower than a stamp, but
+    // longer, is always triangles.
+    const bool stamp = TextureCache::isStampSize(w, h);
     const bool turn = fast && !quad.axisAligned() && !quad.mirrored() && whole && !item.shine &&
-                      std::min(std::abs(w), std::abs(h)) >= kSmallestTurnedRaster;
-    const float angle = turn ? turnedAngle(item.rotation, std::abs(w), std::abs(h)) : 0;
+                      (stamp ? pixels_ != nullptr : std::min(std::abs(w), std::abs(h)) >= kSmallestTurnedRaster);
+    float angle = 0;
+    if (turn && stamp) angle = roundedAngle(item.rotation, TextureCache::kStampAngleStep);
+    else if (turn) angle = roundedAngle(item.rotation, turnStep(std::abs(w), std::abs(h)));
     const TextureCache::Texture* t =
         textures_.get(*item.sprite, w, h, {mirror && quad.mirroredX(), mirror && quad.mirroredY(), fast ? item.color : Color::white(), angle});
     if (!t) return;

@@ -89,7 +89,8 @@ private:
     };
 
     Quad quadOf(const DrawItem& item, const View& view) const;
-    static float turnedAngle(float degrees, float width, float height);
+    static float turnStep(float width, float height);
+    static float roundedAngle(float degrees, float step);
     bool coversTheScreen(const DrawItem& item, const View& view);
     // Makes the rasters an upright picture will be drawn with, without drawing it.
     void prepare(const DrawItem& item, const View& view);

@@ -15,10 +15,10 @@ namespace pf {
 namespace {
 
 // How long a raster not drawn is kept, in game time however often frames are drawn;
-// a large one (a backdrop of a passing panel) only briefly.
+// a large one of a picture no longer drawn at all (a background of a scene left, a
+// passing panel) only briefly.
 constexpr double kKeepSeconds = 10;
-constexpr double kKeepLargeSeconds = 2;
-constexpr int kLargeRasterPixels = 512 * 512;
+constexpr double kKeepLargeSeconds = 0.25;
 constexpr unsigned long kFreshWindow = 60;   // the "second" of kFreshRastersPerSecond
 
 bool isSvg(const std::string& file) {
@@ -117,6 +117,45 @@ bool sameTint(Color a, Color b) {
 
 }  // namespace
 
+SDL_Surface* turnedPixels(const Uint32* pixels, int pitch, int width, int height, float degrees, Uint32 format) {
+    const float rad = degrees * 3.14159265f / 180;
+    const float c = std::cos(rad), s = std::sin(rad);
+    const int w = static_cast<int>(std::ceil(width * std::abs(c) + height * std::abs(s) - 1e-3f));
+    const int h = static_cast<int>(std::ceil(width * std::abs(s) + height * std::abs(c) - 1e-3f));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, format);
+    if (!out) return nullptr;
+    auto at = [&](int x, int y) -> Uint32 {
+        if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+        return reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels) + y * pitch)[x];
+    };
+    for (int y = 0; y < out->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < out->w; ++x) {
+            // Back from the turned picture (counter-clockwise on the screen, y down) to the upright one.
+            const float dx = x + 0.5f - out->w / 2.0f, dy = y + 0.5f - out->h / 2.0f;
+            const float sx = dx * c - dy * s + width / 2.0f - 0.5f, sy = dx * s + dy * c + height / 2.0f - 0.5f;
+            const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+            const float fx = sx - x0, fy = sy - y0;
+            // Bilinear, weighted by alpha, so that transparent neighbours do not darken the edge.
+            float sum[4] = {0, 0, 0, 0};
+            const std::pair<Uint32, float> taps[4] = {{at(x0, y0), (1 - fx) * (1 - fy)}, {at(x0 + 1, y0), fx * (1 - fy)},
+                                                      {at(x0, y0 + 1), (1 - fx) * fy}, {at(x0 + 1, y0 + 1), fx * fy}};
+            for (const auto& [p, weight] : taps) {
+                const float a = static_cast<float>(p >> 24) * weight;
+                sum[0] += static_cast<float>(p & 0xff) * a, sum[1] += static_cast<float>((p >> 8) & 0xff) * a;
+                sum[2] += static_cast<float>((p >> 16) & 0xff) * a, sum[3] += a;
+            }
+            if (sum[3] <= 0) {
+                row[x] = 0;
+                continue;
+            }
+            auto channel = [&](float v) { return static_cast<Uint32>(std::clamp(std::lround(v / sum[3]), 0L, 255L)); };
+            row[x] = channel(sum[0]) | channel(sum[1]) << 8 | channel(sum[2]) << 16 | static_cast<Uint32>(std::lround(std::min(sum[3], 255.0f))) << 24;
+        }
+    }
+    return out;
+}
+
 std::optional<std::string> turnedSvg(const std::string& svg, int width, int height, float degrees) {
     const auto open = svg.find("<svg");
     const auto openEnd = open == std::string::npos ? open : svg.find('>', open);
@@ -192,6 +231,7 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
         // that the drawn height is covered too.
         const float cap = kMaxRasterSide * std::min(1.0f, info.aspect);
         const float needed = std::clamp(std::max(std::abs(width), std::abs(height) * info.aspect), 4.0f, cap);
+        if (!chosen && look.angle != 0 && readable_ && isStampSize(width, height)) chosen = stamp(info, file, needed, look, shown);
         if (!chosen) chosen = choose(info, needed, look);
         if (!chosen) {
             const int w = static_cast<int>(std::lround(needed));
@@ -261,6 +301,36 @@ TextureCache::Texture* TextureCache::choose(File& info, float needed, const Look
         return nearest(info, needed, upright, distance);
     }
     return nullptr;
+}
+
+// A stamp at `look`'s angle near `needed` in size, made from the upright raster
+// when there is none yet (and this frame's stamps allow); nullptr for the renderer
+// to turn the upright raster itself.
+TextureCache::Texture* TextureCache::stamp(File& info, const std::string& file, float needed, const Look& look, const std::string& shown) {
+    float distance = 0;
+    if (Texture* near = nearest(info, needed, look, distance); near && distance <= std::log(kStampRange) + 1e-4f) return near;
+    if (stampsThisFrame_ >= kStampsPerFrame) return nullptr;
+    Look upright = look;
+    upright.angle = 0;
+    Texture* base = nearest(info, needed, upright, distance);
+    if (!base || distance > std::log(kStampRange) + 1e-4f) base = load(info, file, static_cast<int>(std::lround(needed)), 0, upright, shown);
+    if (!base) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    Uint32 format = 0;
+    SDL_Surface* turned = nullptr;
+    if (SDL_QueryTexture(base->texture, &format, nullptr, nullptr, nullptr) == 0 && SDL_LockTexture(base->texture, nullptr, &pixels, &pitch) == 0) {
+        turned = turnedPixels(static_cast<const Uint32*>(pixels), pitch, base->width, base->height, look.angle, format);
+        SDL_UnlockTexture(base->texture);
+    }
+    if (!turned) return nullptr;
+    const int uprightWidth = base->width;
+    ++stampsThisFrame_;
+    Look asIs;  // the tint is in the upright raster already
+    asIs.angle = look.angle;
+    Texture* kept = keep(info, turned, asIs, file, shown);
+    if (kept) kept->tint = look.tint, kept->uprightWidth = uprightWidth;
+    return kept;
 }
 
 bool TextureCache::mayRasteriseAgain(File& info) const {
@@ -387,13 +457,15 @@ void TextureCache::failed(const std::string& file, const std::string& shown, con
 
 void TextureCache::endFrame(double now) {
     ++frame_;
-    freshThisFrame_ = 0;
+    freshThisFrame_ = stampsThisFrame_ = 0;
     now_ = now;
-    if (now - lastSweep_ < 1) return;
-    lastSweep_ = now;
     for (auto& [file, info] : files_) {
-        std::erase_if(info.rasters, [this](const Texture& t) {
-            const double keep = t.width * t.height >= kLargeRasterPixels ? kKeepLargeSeconds : kKeepSeconds;
+        // A large raster of a picture still drawn (at another pulse size) stays.
+        double pictureLastDrawn = 0;
+        for (const Texture& t : info.rasters) pictureLastDrawn = std::max(pictureLastDrawn, t.lastUsed);
+        std::erase_if(info.rasters, [&](const Texture& t) {
+            const bool large = t.width * t.height >= TextureCache::kLargeRasterPixels;
+            const double keep = large && now_ - pictureLastDrawn > kKeepLargeSeconds ? kKeepLargeSeconds : kKeepSeconds;
             if (now_ - t.lastUsed <= keep) return false;
             SDL_DestroyTexture(t.texture);
             return true;

@@ -13,6 +13,10 @@
 //    enough that no edge moves by more than about a pixel), copied like an upright
 //    one, once it has been drawn at that angle kSteadyTurns times; until then (and
 //    while fresh rasters are made too often) the renderer turns the upright raster;
+//  - a small turned picture (a spark, a piece of confetti) whose pixels can be read
+//    is turned from its upright raster in memory, its angle and size rounded more
+//    coarsely (kStampAngleStep, kStampRange), so that a few dozen of these stamps
+//    serve a whole shower of particles;
 //  - a tinted picture gets a raster in its tint (a tint while copying would take the
 //    software renderer off its fast copy); one whose tint keeps changing is tinted
 //    from its untinted raster while copying;
@@ -21,6 +25,8 @@
 #pragma once
 
 #include <cstdint>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -51,6 +57,10 @@ struct RasterLook {
 // the document's size cannot be read.
 std::optional<std::string> turnedSvg(const std::string& svg, int width, int height, float degrees);
 
+// The 32-bit picture `pixels` (alpha in the top byte) turned `degrees` counter-
+// clockwise about its centre, on a new surface of its bounding box in `format`.
+SDL_Surface* turnedPixels(const std::uint32_t* pixels, int pitch, int width, int height, float degrees, std::uint32_t format);
+
 class TextureCache {
 public:
     using Look = RasterLook;
@@ -60,7 +70,14 @@ public:
     static constexpr int kFreshRastersPerFrame = 1;
     static constexpr int kSteadyTurns = 20;
     static constexpr int kMaxRasterSide = 4096;
-    static constexpr int kProbeWidth = 64;  // the raster that tells a plain colour of a picture first drawn large
+    static constexpr float kLargestStamp = 64;  // pixels, the longer side
+    static constexpr float kStampAngleStep = 10;  // degrees
+    static constexpr float kStampRange = 1.08f;
+    static constexpr int kStampsPerFrame = 8;
+    static constexpr int kProbeWidth = 64;
+    static constexpr float kLargeRasterPixels = 512 * 512;  // kept briefly when not drawn
+    // Whether a picture drawn `width` x `height` pixels turned is drawn as a stamp.
+    static bool isStampSize(float width, float height) { return std::max(std::abs(width), std::abs(height)) < kLargestStamp; }  // the raster that tells a plain colour of a picture first drawn large
 
     struct Texture {
         SDL_Texture* texture = nullptr;  // null for a plain-colour picture
@@ -88,7 +105,8 @@ public:
     // path, which the fast ones are compared with).
     void setPlainColours(bool on) { plainColours_ = on; }
     // On, textures are made so that their pixels can be read back (the software
-    // renderer's own pictures in memory, which the renderer then blends itself).
+    // renderer's own pictures in memory, which the renderer then blends itself), and
+    // small turned pictures are stamps.
     void setReadable(bool on) { readable_ = on; }
     // Drops what was not drawn in the last seconds of game time; call once per
     // rendered frame.
@@ -112,6 +130,7 @@ private:
     bool probe(File& info, const std::string& file, const std::string& shown);
     void learn(File& info, SDL_Surface* firstRaster);
     Texture* choose(File& info, float needed, const Look& look);
+    Texture* stamp(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
     Texture* nearest(File& info, float needed, const Look& look, float& distance);
     bool mayRasteriseAgain(File& info) const;
     // SVG art fitted into rasterWidth x rasterHeight (0: by the width alone); PNG art
@@ -131,8 +150,8 @@ private:
     std::map<std::string, File> files_;
     std::set<std::string> broken_;
     unsigned long frame_ = 0;  // rendered frames
-    int freshThisFrame_ = 0;
-    double now_ = 0, lastSweep_ = 0;
+    int freshThisFrame_ = 0, stampsThisFrame_ = 0;
+    double now_ = 0;
     bool plainColours_ = true;
     bool readable_ = false;
 };

@@ -241,6 +241,21 @@ TEST(TurnedSvg, PutsThePictureTurnedOnACanvasOfItsBoundingBox) {
     EXPECT_FALSE(turnedSvg("not a picture", 100, 50, 30));
 }
 
+TEST(TurnedPixels, TurnsCounterClockwiseOnTheScreen) {
+    // 4 x 2 pixels, transparent but for the top right one.
+    std::vector<Uint32> picture(8, 0);
+    picture[3] = 0xffff0000u;
+    SDL_Surface* turned = turnedPixels(picture.data(), 4 * 4, 4, 2, 90, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(turned, nullptr);
+    EXPECT_EQ(turned->w, 2);
+    EXPECT_EQ(turned->h, 4);
+    auto at = [&](int x, int y) { return static_cast<const Uint32*>(turned->pixels)[y * (turned->pitch / 4) + x]; };
+    EXPECT_EQ(at(0, 0) >> 24, 255u) << "the top right corner is now the top left one";
+    EXPECT_EQ(at(0, 0) & 0xffffffu, 0xff0000u) << "in its own colour";
+    EXPECT_EQ(at(1, 3) >> 24, 0u);
+    SDL_FreeSurface(turned);
+}
+
 TEST_F(TextureCacheTest, AMissingPictureIsReportedOnce) {
     const Sprite missing = artSprite("ui/none.svg");
     EXPECT_EQ(cache().get(missing, 10, 10), nullptr);
