@@ -6,7 +6,10 @@
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui.h"
+#include "platform/component.h"
+#include "platform/routine.h"
 #include "shell/ui_animator.h"
+#include "shell/ui_switches.h"
 
 namespace ft {
 
@@ -37,6 +40,25 @@ void turnUpright(pf::SceneObject& object) { object.setLocalEuler({0, 0, 0}); }
 
 void playTween(pf::SceneObject& object, int index) {
     if (auto* animator = object.get<UIAnimator>()) animator->PlayTween(index);
+}
+
+namespace {
+pf::Routine takePressesOnceIn(pf::SceneObject& tool) {
+    const auto* animator = tool.get<UIAnimator>();
+    if (animator && !animator->tweenProperties.empty()) {
+        const TweenProperties& comingIn = animator->tweenProperties[0];
+        co_await pf::wait(comingIn.waitInStart + comingIn.time);
+    }
+    // The animator's own start waits a frame, so its move takes its last step a frame later.
+    co_await pf::wait(0);
+    setInteractable(&tool, true);
+}
+}  // namespace
+
+void bringToolIn(pf::Component& level, pf::SceneObject& tool) {
+    playTween(tool, 0);
+    setInteractable(&tool, false);
+    level.startRoutine(takePressesOnceIn(tool));
 }
 
 void showEffect(pf::ParticleSystem* effect, bool shown) {

@@ -10,6 +10,8 @@
 
 namespace ft {
 
+bool ConcentAndPolicy::putOffThisRun_ = false;
+
 namespace {
 bool noticeAcknowledged(pf::Engine& engine) {
     return engine.settings().getInt(keys::kPrivacyPolicyPanelShownOnce) == 1;
@@ -17,7 +19,7 @@ bool noticeAcknowledged(pf::Engine& engine) {
 }  // namespace
 
 void ConcentAndPolicy::start() {
-    setShown(consentPanel, !answered() && noticeAcknowledged(engine()));
+    setShown(consentPanel, !answered() && noticeAcknowledged(engine()) && !putOffThisRun_);
     if (answered()) startAdService();
 }
 
@@ -32,6 +34,7 @@ void ConcentAndPolicy::Decline() { askGrownUp(0); }
 void ConcentAndPolicy::onDestroy() { alive_.reset(); }
 
 void ConcentAndPolicy::NotNow() {
+    putOffThisRun_ = true;
     setShown(consentPanel, false);
     startAdService();
 }
@@ -70,6 +73,7 @@ void ConcentAndPolicy::startAdService() {
 }
 
 void ConcentAndPolicy::describe(pf::Registry& registry) {
+    registry.addRunReset([] { putOffThisRun_ = false; });
     registry.component<ConcentAndPolicy>("ConcentAndPolicy")
         .field("consentPanel", &ConcentAndPolicy::consentPanel)
         .field("privacyPanel", &ConcentAndPolicy::privacyPanel)

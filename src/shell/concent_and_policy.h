@@ -1,9 +1,10 @@
 // The grown-ups' question about personalised ads. It comes once the privacy notice
-// has been acknowledged, and on every title start until it is answered; the answer
+// has been acknowledged, and on every start of the game until it is answered; the answer
 // ("ConsentSet": 1 yes, 0 no) counts only behind the parental gate, is kept for good
 // and never overwritten. Answering, finding an answer stored, or putting the question
-// off ("Not now") starts the ad service, but never before the notice. Also shows and
-// hides a privacy text.
+// off ("Not now") starts the ad service, but never before the notice. Put off, it stays
+// away for the rest of the run, however often the child comes back to the title; the
+// privacy notice's OK still brings it. Also shows and hides a privacy text.
 #pragma once
 
 #include <memory>
@@ -34,7 +35,7 @@ public:
     void Accept();
     void Decline();
     // The question goes away unanswered (a child alone, a grown-up in a hurry): the ads
-    // stay non-personalised and the question comes again on the next start.
+    // stay non-personalised and the question comes again when the game is next started.
     void NotNow();
     void ShowPrivacy();
     void PrivacyOkay();
@@ -48,6 +49,7 @@ private:
     void startAdService();
 
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // watched by the gate's callback
+    static bool putOffThisRun_;  // "Not now" was pressed in this run
 };
 
 }  // namespace ft

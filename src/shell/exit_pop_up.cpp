@@ -16,7 +16,8 @@ void ExitPopUp::start() {
 
 void ExitPopUp::update() {
     if (!engine().input().backHeld || !ExitPopBg || ExitPopBg->activeSelf()) return;
-    if (privacyPanel && privacyPanel->activeInHierarchy()) return;
+    for (const pf::SceneObject* panel : {privacyPanel, consentPanel})
+        if (panel && panel->activeInHierarchy()) return;
     engine().log().info("Exit Button Pressed");
     showQuestion(true);
 }
@@ -53,6 +54,7 @@ void ExitPopUp::describe(pf::Registry& registry) {
         .field("rateOfMainPage", &ExitPopUp::rateOfMainPage)
         .field("blackTexture", &ExitPopUp::blackTexture)
         .field("privacyPanel", &ExitPopUp::privacyPanel)
+        .field("consentPanel", &ExitPopUp::consentPanel)
         .field("buttonAudioSource", &ExitPopUp::buttonAudioSource)
         .field("buttonClickSound", &ExitPopUp::buttonClickSound)
         .op("YesButton", &ExitPopUp::YesButton)

@@ -1,5 +1,6 @@
 // The title scene's quit question: the back key asks whether to leave the game
-// (not while the privacy notice is up); yes quits, no returns to the title page.
+// (not while the privacy notice or the grown-ups' ads question is up, which it would
+// open unseen behind); yes quits, no returns to the title page.
 #pragma once
 
 #include "platform/assets.h"
@@ -20,6 +21,7 @@ public:
     pf::SceneObject* rateOfMainPage = nullptr;  // may be empty
     pf::SceneObject* blackTexture = nullptr;    // the dark backdrop
     pf::SceneObject* privacyPanel = nullptr;
+    pf::SceneObject* consentPanel = nullptr;    // the ads question; may be empty
     // The popup clicks on its own source, not through the sound service.
     pf::AudioSource* buttonAudioSource = nullptr;
     const pf::AudioClip* buttonClickSound = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/animation.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
+#include "shell/ui_animator.h"
 #include "support/level_run.h"
 
 namespace ft::testing {
@@ -314,6 +315,49 @@ TEST_P(RubTool, AToolWhoseTaskIsDoneLeavesEvenWhenPressedAsItGoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, RubTool, ::testing::ValuesIn(kCases), [](const auto& c) { return std::string(c.param.name); });
+
+// A quick child taps the icon and grabs the tool as it slides in from the edge. A press
+// stops every tween on the pressed tool, its way in too, and the release puts it back
+// where it was pressed: half off the screen, where neither a child nor the autoplay
+// finds it. The tool takes presses only once it is in.
+class ToolComingIn : public ::testing::TestWithParam<RubCase> {};
+
+TEST_P(ToolComingIn, APressAsItSlidesInNeitherStopsNorStrandsIt) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const RubCase& c = GetParam();
+        LevelRun level(c.scene, width, height);
+        ASSERT_TRUE(level.loaded);
+        c.before(level);
+        if (c.icon[0] == '1') turnGridPage(&level.grid());
+        revealGridIcon(&level.grid(), c.icon);
+        level.run->tap(level.icon(c.icon));
+        pf::SceneObject& tool = level.at(c.tool);
+        const pf::Vec3 comesTo = tool.get<UIAnimator>()->tweenProperties[0].finalVector;
+
+        // The first frame its middle is on the screen.
+        const float screenWidth = level.engine().screenSize().x;
+        for (int frame = 0; frame < 60 && level.screenOf(tool).x > screenWidth - 10; ++frame) level.run->frame();
+        ASSERT_LT(level.screenOf(tool).x, screenWidth - 10);
+        level.press(tool);
+        EXPECT_EQ(level.manager<LevelManager>().SelectedReference, nullptr);
+        level.release();
+
+        // It takes presses from the frame it is in: in its place, pulsing.
+        for (int frame = 0; frame < 120 && !tool.get<pf::Button>()->interactable; ++frame) level.run->frame();
+        EXPECT_NEAR(tool.anchoredPosition().x, comesTo.x, 1e-3f);
+        EXPECT_NEAR(tool.anchoredPosition().y, comesTo.y, 1e-3f);
+        EXPECT_TRUE(level.pulsing(tool));
+        level.press(tool);
+        EXPECT_EQ(level.manager<LevelManager>().SelectedReference, &tool);
+        level.release();
+        level.run->seconds(1);
+        EXPECT_NEAR(tool.anchoredPosition().x, comesTo.x, 1e-3f);
+        EXPECT_NEAR(tool.anchoredPosition().y, comesTo.y, 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, ToolComingIn, ::testing::ValuesIn(kCases), [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace ft::testing

@@ -1,14 +1,17 @@
 // Nothing a child can touch lies under the banner ad, in any scene, at any aspect from
 // 4:3 to 20:9: a tap meant for the game must never open an ad. One row per scene of the
-// catalogue, screen size and stored state; a level whose file does not exist yet is
-// skipped, so every level is checked as soon as it lands.
+// catalogue, screen size and stored state, and every level once more played to its end
+// by the autoplay; a level whose file does not exist yet is skipped, so every level is
+// checked as soon as it lands.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "framework/level_manager.h"
 #include "game/scene_catalogue.h"
+#include "platform/autoplay/autoplay_bot.h"
 #include "platform/banner_area.h"
 #include "platform/settings_store.h"
 #include "shell/stored_keys.h"
@@ -51,28 +54,40 @@ std::vector<BannerCase> everySceneAtEveryAspect() {
     return cases;
 }
 
-class BannerSafeArea : public ::testing::TestWithParam<BannerCase> {
-protected:
-    // Every touchable element that overlaps the band kept free for the banner.
-    static void expectNothingUnderTheBanner(GameRun& run, const std::string& moment) {
-        const pf::Rect band = reservedBannerBand(run.engine());
-        for (const Touchable& t : touchables(run.engine()))
-            EXPECT_FALSE(overlaps(t.screen, band)) << moment << ": " << describe(t, run.engine().screenSize());
+// Every touchable element that overlaps the band kept free for the banner; what the
+// finger holds in a level goes where the finger goes and is left out.
+void expectNothingUnderTheBanner(GameRun& run, const std::string& moment) {
+    const pf::Rect band = reservedBannerBand(run.engine());
+    const pf::SceneObject* manager = run.engine().findWithTag("Manager");
+    const auto* level = manager ? manager->get<LevelManager>() : nullptr;
+    const std::string held = level && level->SelectedReference ? pathOf(*level->SelectedReference) : std::string();
+    for (const Touchable& t : touchables(run.engine())) {
+        if (!held.empty() && (t.path == held || t.path.starts_with(held + "/"))) continue;
+        EXPECT_FALSE(overlaps(t.screen, band)) << moment << ": " << describe(t, run.engine().screenSize());
     }
-};
+}
 
-TEST_P(BannerSafeArea, NothingTouchableLiesUnderTheBanner) {
-    const BannerCase& c = GetParam();
-    if (!std::filesystem::exists(std::filesystem::path(contentRoot()) / "scenes" / c.file))
-        GTEST_SKIP() << c.file << " is not written yet";
+class BannerSafeArea : public ::testing::TestWithParam<BannerCase> {};
 
-    pf::MemorySettings settings;
+bool written(const BannerCase& c) { return std::filesystem::exists(std::filesystem::path(contentRoot()) / "scenes" / c.file); }
+
+// A run on the case's screen, with what the case says a grown-up has answered.
+GameRunOptions optionsFor(const BannerCase& c, pf::MemorySettings& settings) {
     if (c.stored != Stored::Nothing) settings.setInt(keys::kPrivacyPolicyPanelShownOnce, 1);
     if (c.stored == Stored::Everything) settings.setInt(keys::kConsentSet, 0);
     GameRunOptions options;
     options.settings = &settings;
     options.width = c.width;
     options.height = c.height;
+    return options;
+}
+
+TEST_P(BannerSafeArea, NothingTouchableLiesUnderTheBanner) {
+    const BannerCase& c = GetParam();
+    if (!written(c)) GTEST_SKIP() << c.file << " is not written yet";
+
+    pf::MemorySettings settings;
+    GameRunOptions options = optionsFor(c, settings);
     options.fps = 30;
     GameRun run(options);
     ASSERT_TRUE(run.load(c.scene)) << run.engine().lastLoadError();
@@ -97,6 +112,47 @@ TEST_P(BannerSafeArea, NothingTouchableLiesUnderTheBanner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, BannerSafeArea, ::testing::ValuesIn(everySceneAtEveryAspect()),
+                         [](const auto& row) { return caseName(row.param); });
+
+// The first seconds of a level show only its first task: the tools, trays, options,
+// done and next buttons of the later tasks come up as it is played. The autoplay plays
+// each level to its end and the band is checked all the way.
+// The catalogue numbers the six level scenes 2 to 7 ("2TruckExterior" ... "7PizzaMaking").
+bool isLevelScene(const std::string& scene) { return !scene.empty() && scene[0] >= '2' && scene[0] <= '7'; }
+
+std::vector<BannerCase> everyLevelAtEveryAspect() {
+    std::vector<BannerCase> cases;
+    for (const BannerCase& c : everySceneAtEveryAspect())
+        if (c.stored == Stored::Everything && isLevelScene(c.scene)) cases.push_back(c);
+    return cases;
+}
+
+class BannerSafeWhilePlayed : public ::testing::TestWithParam<BannerCase> {};
+
+TEST_P(BannerSafeWhilePlayed, NothingTouchableComesUnderTheBannerFromStartToFinish) {
+    const BannerCase& c = GetParam();
+    if (!written(c)) GTEST_SKIP() << c.file << " is not written yet";
+
+    pf::MemorySettings settings;
+    GameRun run(optionsFor(c, settings));
+    ASSERT_TRUE(run.load("0Title"));
+    ASSERT_TRUE(run.load(c.scene)) << run.engine().lastLoadError();
+
+    pf::AutoplayBot bot(1);
+    constexpr int kCheckEvery = 10, kMostFrames = 300 * 60;
+    int frame = 0;
+    for (; frame < kMostFrames && !run.engine().levelFinished(); ++frame) {
+        bot.fill(run.engine().input(), run.engine());
+        run.engine().step(run.frameTime());
+        if (frame % kCheckEvery == 0) expectNothingUnderTheBanner(run, "at frame " + std::to_string(frame));
+        if (::testing::Test::HasFailure()) return;  // one moment is enough to tell
+    }
+    ASSERT_TRUE(run.engine().levelFinished()) << "the autoplay did not finish " << c.scene;
+    run.seconds(3);  // the celebration and the next button
+    expectNothingUnderTheBanner(run, "finished");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, BannerSafeWhilePlayed, ::testing::ValuesIn(everyLevelAtEveryAspect()),
                          [](const auto& row) { return caseName(row.param); });
 
 // Where the banner used to cover the tool grid: with the banner on screen, a tap on the

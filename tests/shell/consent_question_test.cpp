@@ -91,8 +91,9 @@ TEST(ConsentQuestion, OnlyARightAnswerOnTheGateRecordsTheChoice) {
 }
 
 // A child alone gets past the question without answering it; the ads stay
-// non-personalised and the title is playable.
-TEST(ConsentQuestion, NotNowLeavesItUnansweredAndTheTitlePlayable) {
+// non-personalised, the title is playable, and the question does not come back
+// until the game is started again.
+TEST(ConsentQuestion, NotNowLeavesItUnansweredTheTitlePlayableAndTheQuestionAwayForTheRun) {
     ShellContent content;
     pf::MemorySettings settings;
     acknowledgeNotice(settings);
@@ -108,6 +109,21 @@ TEST(ConsentQuestion, NotNowLeavesItUnansweredAndTheTitlePlayable) {
     press(run, "Canvas/PlayButton");
     run.seconds(3);
     EXPECT_EQ(run.engine().sceneName(), "1Selection");
+
+    // Back at the title in the same run, through the settings' home button: put off
+    // once, the grown-ups' question does not stand in the child's way again.
+    press(run, "Canvas/SettingsButton");
+    run.seconds(1);
+    press(run, "Canvas/SettingsButton/HomeButton");
+    run.seconds(3);
+    ASSERT_EQ(run.engine().sceneName(), "0Title");
+    EXPECT_FALSE(shown(run, kQuestion));
+    EXPECT_FALSE(settings.hasKey(keys::kConsentSet));
+
+    // The next time the game is started it is asked again.
+    GameRun next(content.options(&settings));
+    ASSERT_TRUE(next.load("0Title"));
+    EXPECT_TRUE(shown(next, kQuestion));
 }
 
 // Main and the consent panel both start the ads on the same first frame: one

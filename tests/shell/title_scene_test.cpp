@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "ads/mob_ads_network.h"
 #include "platform/settings_store.h"
@@ -135,15 +136,45 @@ TEST_F(TitleScene, TheQuitQuestionIsSilentWhenSoundIsSwitchedOff) {
     for (const auto& e : r().mixer().events()) EXPECT_NE(e.kind, pf::RecordingMixer::Event::OneShot) << e.clip;
 }
 
-TEST(QuitPopup, TheBackKeyDoesNothingWhileThePrivacyNoticeShows) {
-    ShellContent content;
-    GameRun run(content.options());
-    ASSERT_TRUE(run.load("0Title"));
-    run.back(true);
-    run.seconds(3);
-    EXPECT_EQ(run.log().count("Exit Button Pressed"), 0);
-    EXPECT_FALSE(shown(run, "QuitPopup/Question"));
-    EXPECT_TRUE(shown(run, "Canvas/PlayButton"));
+// A grown-ups' panel over the title: the quit question would open unseen behind it
+// (and take the play button away), so the back key waits until the panel has gone.
+TEST(QuitPopup, TheBackKeyDoesNothingWhileAGrownUpsPanelShows) {
+    constexpr const char* kNotNow = "ConsentPanel/Question/Panel/NotNowButton";
+    struct Case {
+        const char* name;
+        bool noticeAcknowledged;
+        const char* panel;
+        std::vector<const char*> closeButtons;  // the notice's OK brings the ads question
+    } cases[] = {
+        {"privacy notice", false, "PrivacyNotice", {"PrivacyNotice/Panel/OkButton", kNotNow}},
+        {"ads question", true, "ConsentPanel/Question", {kNotNow}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellContent content;
+        pf::MemorySettings settings;
+        if (c.noticeAcknowledged) acknowledgeNotice(settings);
+        GameRun run(content.options(&settings));
+        ASSERT_TRUE(run.load("0Title"));
+        ASSERT_TRUE(shown(run, c.panel));
+        run.back(true);
+        run.seconds(3);
+        EXPECT_EQ(run.log().count("Exit Button Pressed"), 0);
+        EXPECT_FALSE(shown(run, "QuitPopup/Question"));
+        EXPECT_TRUE(shown(run, "Canvas/PlayButton"));
+        run.back(false);
+
+        // Each panel in turn: only once the last has gone does the back key ask.
+        for (std::size_t i = 0; i < c.closeButtons.size(); ++i) {
+            press(run, c.closeButtons[i]);
+            run.back(true);
+            run.frames(2);
+            run.back(false);
+            const bool last = i + 1 == c.closeButtons.size();
+            EXPECT_EQ(run.log().count("Exit Button Pressed"), last ? 1 : 0) << "after " << c.closeButtons[i];
+            EXPECT_EQ(shown(run, "QuitPopup/Question"), last) << "after " << c.closeButtons[i];
+        }
+    }
 }
 
 // Title, selection, back home through the settings: the run-long objects stay single

@@ -38,13 +38,13 @@ pf::Rect inPixels(const pf::Rect& normalised, pf::Vec2 screen) {
     return {normalised.x0 * screen.x, normalised.y0 * screen.y, normalised.x1 * screen.x, normalised.y1 * screen.y};
 }
 
+}  // namespace
+
 std::string pathOf(const pf::SceneObject& object) {
     std::string path = object.name();
     for (const pf::SceneObject* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
     return path;
 }
-
-}  // namespace
 
 pf::Rect screenRectOfUi(const pf::Engine& engine, const pf::SceneObject& element) {
     return screenBox(engine, element, {0, 0}, element.rectSize());

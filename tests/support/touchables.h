@@ -26,6 +26,9 @@ struct Touchable {
 
 std::vector<Touchable> touchables(const pf::Engine& engine);
 
+// An object's path as Touchable::path gives it.
+std::string pathOf(const pf::SceneObject& object);
+
 // The screen rectangle a UI element covers (its rect, with every scale and position
 // of its parents), or a box collider's box.
 pf::Rect screenRectOfUi(const pf::Engine& engine, const pf::SceneObject& element);

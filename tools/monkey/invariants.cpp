@@ -76,10 +76,9 @@ std::string Invariants::checkDrag(const pf::Engine& engine) {
         dragged_ = manager->SelectedReference;
     }
     if (dragged_) {
+        // Its draw order is not checked while it is held: the whisk sinks into the bowl
+        // (order 4) while it mixes and comes back up when it leaves the mixture.
         if (dragged_->destroyed()) return "the dragged object is destroyed: " + dragged_->describe();
-        const auto* canvas = dragged_->get<pf::Canvas>();
-        if (canvas && canvas->sortingOrder != kDraggedOrder)
-            return "the dragged object is at draw order " + std::to_string(canvas->sortingOrder) + ": " + dragged_->describe();
     }
     // Released this frame: the release puts the object back where it was picked up.
     const auto* manager = engine.findComponent<ft::LevelManager>();

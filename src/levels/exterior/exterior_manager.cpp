@@ -45,7 +45,7 @@ void ExteriorManager::revealTool(pf::SceneObject* tool) {
     useUpTappedIcon();
     if (grid) grid->setActive(false);
     if (!tool) return;
-    playTween(*tool, 0);
+    bringToolIn(*this, *tool);
     pf::pulse(*tool, kToolPickUpPulse);
 }
 

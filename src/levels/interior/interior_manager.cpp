@@ -49,7 +49,7 @@ void InteriorManager::revealTool(pf::SceneObject* tool, float pickUpPulse) {
     useUpTappedIcon(engine());
     setShown(grid, false);
     if (!tool) return;
-    playTween(*tool, 0);
+    bringToolIn(*this, *tool);
     pf::pulse(*tool, pickUpPulse);
 }
 

@@ -26,6 +26,7 @@
 #include "platform/ui.h"
 #include "shell/stored_keys.h"
 #include "support/game_run.h"
+#include "support/touchables.h"
 
 namespace ft::testing {
 
@@ -127,26 +128,17 @@ public:
         for (int set = 0; set < 3; ++set) fitSet(set);
     }
 
-    // Every touchable thing on the screen lies below the banner's strip and the margin
-    // kept around it (the top 12 % of the screen). What the finger holds goes where the
-    // finger goes and is not counted.
+    // Every touchable thing on the screen lies below the band the layout keeps free for
+    // the banner (the full width of the top 12 % of the screen, where a network's
+    // banner may be drawn), the frame's corner buttons too. What the finger holds goes
+    // where the finger goes and is not counted.
     void expectNothingTouchableUnderTheBanner(std::string_view moment) const {
-        const float top = engine().screenSize().y * 0.88f;
-        const pf::SceneObject* held = level().SelectedReference;
-        engine().forEachObject([&](pf::SceneObject& o) {
-            const auto* image = o.get<pf::Image>();
-            if (!image || !image->raycastTarget || !o.activeInHierarchy() || !o.getInParents<pf::Button>()) return;
-            for (const pf::SceneObject* p = &o; p; p = p->parent())
-                if (p == held) return;
-            const pf::Vec2 centre = run->screenPointOf(o);
-            const float half = o.rectSize().y * std::abs(o.lossyScale().y) * engine().mainCamera()->pixelsPerUnit() / 2;
-            if (centre.y + half <= top) return;
-            // The frame's corner buttons sit beside the banner, not under it.
-            const float x = centre.x / engine().screenSize().x;
-            const float halfWidth = o.rectSize().x * std::abs(o.lossyScale().x) * engine().mainCamera()->pixelsPerUnit() / 2 /
-                                    engine().screenSize().x;
-            EXPECT_TRUE(x + halfWidth < 0.2f || x - halfWidth > 0.8f) << o.name() << " is under the banner " << moment;
-        });
+        const pf::Rect band = reservedBannerBand(engine());
+        const std::string held = level().SelectedReference ? pathOf(*level().SelectedReference) : std::string();
+        for (const Touchable& t : touchables(engine())) {
+            if (!held.empty() && (t.path == held || t.path.starts_with(held + "/"))) continue;
+            EXPECT_FALSE(overlaps(t.screen, band)) << moment << ": " << describe(t, engine().screenSize());
+        }
     }
 
 private:

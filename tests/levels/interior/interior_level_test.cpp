@@ -227,6 +227,45 @@ TEST_P(InteriorOnEveryScreen, NothingToTouchLiesUnderTheBanner) {
     }
 }
 
+// A child reaches for what pulses. No place or target of a task may lie under the frame's
+// corner buttons, where touching it would open the settings or switch the sound off.
+TEST_P(InteriorOnEveryScreen, NoTaskTargetLiesUnderTheCornerButtons) {
+    InteriorRun level(GetParam().width, GetParam().height);
+    ASSERT_TRUE(level.loaded);
+    struct Box {
+        pf::Vec2 low, high;
+        bool overlaps(const Box& o) const { return low.x < o.high.x && o.low.x < high.x && low.y < o.high.y && o.low.y < high.y; }
+    };
+    const float ppu = level.pixelsPerUnit();
+    auto boxAround = [](pf::Vec2 centre, pf::Vec2 half) { return Box{centre - half, centre + half}; };
+    auto buttonBox = [&](const pf::SceneObject& button) {
+        const pf::Vec2 size = button.rectSize();
+        const pf::Vec3 scale = button.lossyScale();
+        return boxAround(level.screenOf(button), pf::Vec2{size.x * scale.x, size.y * scale.y} * (ppu / 2));
+    };
+    auto targetBox = [&](const pf::SceneObject& target) {
+        const auto& collider = *target.get<pf::BoxCollider>();
+        const pf::Vec3 scale = target.lossyScale();
+        const pf::Vec3 centre = target.worldPosition() + pf::Vec3{collider.offset.x * scale.x, collider.offset.y * scale.y, 0};
+        return boxAround(level.screenOf(centre), pf::Vec2{collider.size.x * scale.x, collider.size.y * scale.y} * (ppu / 2));
+    };
+
+    std::vector<const pf::SceneObject*> targets;
+    for (const char* parent : {"Places", "WallDirt", "Cobwebs", "FloorWater"})
+        for (const auto& target : level.at(parent).children()) {
+            targets.push_back(target.get());
+            if (const pf::SceneObject* wet = target->child(0); wet && wet->get<pf::BoxCollider>()) targets.push_back(wet);
+        }
+    targets.push_back(&level.at("WetFloor"));
+    ASSERT_EQ(targets.size(), 3u + 4u * 2 + 3u + 2u + 1u);
+
+    for (const char* corner : {"Frame/SettingsButton", "Frame/SoundButton"}) {
+        const Box button = buttonBox(level.at(corner));
+        for (const pf::SceneObject* target : targets)
+            EXPECT_FALSE(targetBox(*target).overlaps(button)) << target->describe() << " lies under " << corner;
+    }
+}
+
 TEST_P(InteriorOnEveryScreen, TheAutoplayFinishesTheLevelByFollowingThePulses) {
     InteriorRun level(GetParam().width, GetParam().height);
     ASSERT_TRUE(level.loaded);

@@ -104,9 +104,8 @@ TEST(InteriorPlayThrough, FromTheLooseItemsToTheDriedFloor) {
     ASSERT_NE(Main::loadingPanel, nullptr);
     EXPECT_TRUE(Main::loadingPanel->activeSelf());
     run.seconds(2.5);
-    // Whether or not the decoration scene is there yet, it is the one asked for.
-    EXPECT_TRUE(level.engine().sceneName() == "4TruckDecoration" || run.log().contains("4TruckDecoration"))
-        << "scene now: " << level.engine().sceneName();
+    // The decoration level is loaded, not merely named: a failed load would name it too.
+    EXPECT_EQ(level.engine().sceneName(), "4TruckDecoration") << level.engine().lastLoadError();
 }
 
 }  // namespace
