@@ -37,7 +37,7 @@ double floorColdStart(Screen screen) {
     SDL_RWops* svg = SDL_RWFromFile((bench::contentDir() + "/art/title/title-bg.svg").c_str(), "rb");
     SDL_Surface* picture = IMG_LoadSizedSVG_RW(svg, 0, kHeight);  // as the title draws it, covering the screen
     SDL_RWclose(svg);
-    TTF_Font* font = TTF_OpenFont((std::string(pf::kDefaultFontDir) + "/DejaVuSans-Bold.ttf").c_str(), 64);
+    TTF_Font* font = TTF_OpenFont((bench::contentDir() + "/fonts/DejaVuSans-Bold.ttf").c_str(), 64);
     SDL_Surface* line = TTF_RenderUTF8_Blended(font, "Food Truck", SDL_Color{255, 255, 255, 255});
     SDL_Texture* pictureTexture = SDL_CreateTextureFromSurface(renderer, picture);
     SDL_Texture* lineTexture = SDL_CreateTextureFromSurface(renderer, line);

@@ -57,14 +57,15 @@ void BM_FloorFrame1080p(benchmark::State& state) {
 }
 
 // The first frame of the autoplayed run's busiest whole second after the first
-// (-1: the scene does not start); the first second is the start-up, which the
-// cold start benchmarks measure. The run stops where the scene hands over to
-// another.
+// (-1: the scene does not start): the one whose sampled frames took longest by
+// their median, so that neither the machine's hiccups nor a single slow frame
+// decide. The first second is the start-up, which the cold start benchmarks
+// measure. The run stops where the scene hands over to another.
 long findBusiestSecond(const std::string& scene) {
     pf::DesktopApp app(autoplayRun(scene), bench::game());
     if (app.start() != 0) return -1;
     const std::string started = app.engine().sceneName();
-    std::vector<double> secondCost;
+    std::vector<std::vector<double>> samples;  // per second
     for (long frame = 0; frame < kScanFrames; ++frame) {
         const bool sampled = frame % kScanSampleEvery == 0;
         const auto start = Clock::now();
@@ -72,11 +73,13 @@ long findBusiestSecond(const std::string& scene) {
         if (!sampled) continue;
         app.renderFrame();
         const auto second = static_cast<std::size_t>(frame / kFps);
-        secondCost.resize(std::max(secondCost.size(), second + 1));
-        secondCost[second] += bench::millisecondsSince(start);
+        samples.resize(std::max(samples.size(), second + 1));
+        samples[second].push_back(bench::millisecondsSince(start));
     }
-    if (secondCost.size() > 2) secondCost.pop_back();  // a part second is no second
-    if (secondCost.size() < 2) return 0;
+    if (samples.size() > 2) samples.pop_back();  // a part second is no second
+    if (samples.size() < 2) return 0;
+    std::vector<double> secondCost;
+    for (const auto& second : samples) secondCost.push_back(bench::statsOf(second).median);
     const auto busiest = std::max_element(secondCost.begin() + 1, secondCost.end()) - secondCost.begin();
     return static_cast<long>(busiest) * kFps;
 }

@@ -6,7 +6,7 @@ packages=(
     build-essential cmake pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-    libvorbis-dev
+    libvorbis-dev zlib1g-dev
     xvfb xauth
     clang libclang-rt-14-dev
 )

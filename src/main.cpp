@@ -1,4 +1,5 @@
-// The desktop game: the game's components and scenes on the SDL backend.
+// The game's entry: the game's components and scenes on the SDL backend. On a desktop
+// this is the program's main; on Android SDL's activity calls it as SDL_main.
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,9 +8,10 @@
 #include "game/scene_catalogue.h"
 #include "platform/desktop/autoplay.h"
 #include "platform/sdl/desktop_app.h"
+#include "platform/sdl/sdl_entry.h"
 #include "shell/level_progress.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char* argv[]) {
 #ifdef FOODTRUCK_HAS_AUTOPLAY
     pf::autoplayFactory() = pf::makeAutoplay;
 #endif

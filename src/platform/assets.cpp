@@ -1,15 +1,12 @@
 #include "platform/assets.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
 namespace pf {
 namespace {
 
-constexpr std::uintmax_t kMaxContentFileBytes = 4u << 20;
+constexpr std::uint64_t kMaxContentFileBytes = 4u << 20;
 constexpr int kMaxJsonDepth = 64;
 
 std::string stem(std::string_view path) {
@@ -66,34 +63,17 @@ std::string withoutLibraryPrefix(const std::string& what) {
 
 }  // namespace
 
-Assets::Assets(std::string contentRoot) : root_(std::move(contentRoot)) {}
-
-bool Assets::isSafeRelativePath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
-    if (path.find('\0') != std::string_view::npos) return false;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const auto slash = path.find('/', start);
-        const auto part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        if (slash == std::string_view::npos) break;
-        start = slash + 1;
-    }
-    return true;
-}
-
 std::optional<std::string> Assets::resolve(std::string_view folder, std::string_view relative, std::string* error) const {
-    if (!isSafeRelativePath(relative)) {
+    const std::string path = std::string(folder) + "/" + std::string(relative);
+    if (!isSafeContentPath(relative)) {
         if (error) *error = "not a content path: \"" + std::string(relative) + "\"";
         return std::nullopt;
     }
-    std::string full = root_ + "/" + std::string(folder) + "/" + std::string(relative);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(full, ec)) {
-        if (error) *error = "no such file: \"" + std::string(folder) + "/" + std::string(relative) + "\"";
+    if (!content_.fileSize(path)) {
+        if (error) *error = "no such file: \"" + path + "\"";
         return std::nullopt;
     }
-    return full;
+    return path;
 }
 
 const Sprite* Assets::sprite(std::string_view path, std::string* error) {
@@ -117,27 +97,28 @@ const ObjectTemplate* Assets::objectTemplate(std::string_view path, std::string*
     const std::string file = std::string(path) + ".json";
     auto full = resolve("templates", file, error);
     if (!full) return nullptr;
-    auto json = readContentJson(*full, "content/templates/" + file, error);
+    auto json = readJson(*full, "content/templates/" + file, error);
     if (!json) return nullptr;
     auto t = std::make_unique<ObjectTemplate>(ObjectTemplate{std::string(path), "content/templates/" + file, std::move(*json)});
     return templates_.emplace(std::string(path), std::move(t)).first->second.get();
 }
 
-std::optional<nlohmann::json> readContentJson(const std::string& filePath, const std::string& shownName, std::string* error) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(filePath, ec);
-    if (ec) {
+std::optional<nlohmann::json> Assets::readJson(const std::string& contentPath, const std::string& shownName, std::string* error) const {
+    const auto size = content_.fileSize(contentPath);
+    if (!size) {
         if (error) *error = shownName + ": cannot be read";
         return std::nullopt;
     }
-    if (size > kMaxContentFileBytes) {
-        if (error) *error = shownName + ": file too large (" + std::to_string(size) + " bytes, at most " + std::to_string(kMaxContentFileBytes) + ")";
+    if (*size > kMaxContentFileBytes) {
+        if (error) *error = shownName + ": file too large (" + std::to_string(*size) + " bytes, at most " + std::to_string(kMaxContentFileBytes) + ")";
         return std::nullopt;
     }
-    std::ifstream in(filePath, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    std::string readError;
+    const auto text = content_.read(contentPath, &readError);
+    if (!text) {
+        if (error) *error = shownName + ": " + readError;
+        return std::nullopt;
+    }
     JsonPathTracker where;
     auto track = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
         if (depth > kMaxJsonDepth) throw std::length_error("nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels");
@@ -147,7 +128,7 @@ std::optional<nlohmann::json> readContentJson(const std::string& filePath, const
     // Anything the parser throws (a syntax error, a number too large for a double, too
     // deep a nesting) is an error of this file at the place it was reading.
     try {
-        return nlohmann::json::parse(text, track);
+        return nlohmann::json::parse(*text, track);
     } catch (const std::exception& e) {
         if (error) *error = shownName + ": " + where.path() + ": " + withoutLibraryPrefix(e.what());
         return std::nullopt;

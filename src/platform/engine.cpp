@@ -14,7 +14,7 @@ Engine::Engine(EngineServices services)
       settings_(services.settings),
       device_(services.device),
       mixer_(services.mixer),
-      assets_(std::move(services.contentRoot)),
+      assets_(services.content),
       tweens_(*this),
       sequencer_(*this),
       physics_(*this),
@@ -236,7 +236,7 @@ bool Engine::buildScene(std::string_view name) {
     std::string error;
     auto full = assets_.resolve("scenes", it->second, &error);
     std::optional<nlohmann::json> json;
-    if (full) json = readContentJson(*full, shown, &error);
+    if (full) json = assets_.readJson(*full, shown, &error);
     else error = "Scene \"" + std::string(name) + "\" cannot be loaded: " + error;
     if (!json) {
         lastLoadError_ = error;

@@ -45,7 +45,7 @@ struct EngineServices {
     Settings& settings;
     Device& device;
     Mixer& mixer;
-    std::string contentRoot;
+    const ContentSource& content;  // where scenes, templates, pictures and sounds are read
 };
 
 class Engine {

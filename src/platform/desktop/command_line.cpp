@@ -158,7 +158,8 @@ std::string usageText(std::string_view program) {
   --scene NAME            start scene (default: 0Title, or Showcase while there is no title scene)
   --settings FILE         stored settings file (default: the user's preferences folder;
                           headless runs keep settings in memory unless this is given)
-  --content DIR           content folder (default: beside the executable, else the source tree)
+  --content PATH          content folder or packed content archive (default: the folder
+                          beside the executable, else the source tree's)
   --headless              no window and no audio device; needs --seconds or --autoplay
   --fps N                 fixed frame rate: every frame advances 1/N seconds (headless: 60)
   --seconds S             stop after S seconds of frame time

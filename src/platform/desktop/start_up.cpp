@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/content_source.h"
+
 namespace pf {
 
 std::optional<std::string> findContentRoot(const std::vector<std::string>& candidates) {
@@ -11,7 +13,7 @@ std::optional<std::string> findContentRoot(const std::vector<std::string>& candi
     return std::nullopt;
 }
 
-std::string chooseStartScene(const std::string& requested, const SceneCatalogue& catalogue, const std::string& contentRoot,
+std::string chooseStartScene(const std::string& requested, const SceneCatalogue& catalogue, const ContentSource& content,
                              const std::string& preferred, const std::string& fallback, std::string* error) {
     if (!requested.empty()) {
         if (catalogue.count(requested)) return requested;
@@ -20,10 +22,8 @@ std::string chooseStartScene(const std::string& requested, const SceneCatalogue&
         if (error) *error = "--scene: \"" + requested + "\" is not a known scene (known: " + known + ")";
         return {};
     }
-    std::error_code ec;
     auto it = catalogue.find(preferred);
-    if (it != catalogue.end() && std::filesystem::is_regular_file(std::filesystem::path(contentRoot) / "scenes" / it->second, ec))
-        return preferred;
+    if (it != catalogue.end() && content.fileSize("scenes/" + it->second)) return preferred;
     return fallback;
 }
 

@@ -8,6 +8,8 @@
 
 namespace pf {
 
+class ContentSource;
+
 using SceneCatalogue = std::map<std::string, std::string, std::less<>>;
 
 // The first of `candidates` that is a folder with a scenes/ folder inside; nullopt
@@ -16,7 +18,7 @@ std::optional<std::string> findContentRoot(const std::vector<std::string>& candi
 
 // `requested` when given (empty when it is not in the catalogue, with `error` set);
 // otherwise `preferred` when its scene file exists, else `fallback`.
-std::string chooseStartScene(const std::string& requested, const SceneCatalogue& catalogue, const std::string& contentRoot,
+std::string chooseStartScene(const std::string& requested, const SceneCatalogue& catalogue, const ContentSource& content,
                              const std::string& preferred, const std::string& fallback, std::string* error);
 
 }  // namespace pf

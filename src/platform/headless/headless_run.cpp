@@ -5,7 +5,7 @@
 
 namespace pf {
 
-HeadlessRun::HeadlessRun(Options options) : fps_(options.fps) {
+HeadlessRun::HeadlessRun(Options options) : fps_(options.fps), content_(options.contentRoot) {
     if (!options.settings) {
         ownedSettings_ = std::make_unique<MemorySettings>();
         options.settings = ownedSettings_.get();
@@ -13,7 +13,7 @@ HeadlessRun::HeadlessRun(Options options) : fps_(options.fps) {
     settings_ = options.settings;
     device_.online = options.online;
     device_.seed(options.seed);
-    engine_ = std::make_unique<Engine>(EngineServices{*options.registry, log_, *settings_, device_, mixer_, options.contentRoot});
+    engine_ = std::make_unique<Engine>(EngineServices{*options.registry, log_, *settings_, device_, mixer_, content_});
     engine_->setScreenSize(options.width, options.height);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/audio.h"
+#include "platform/desktop/folder_content.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -18,7 +19,7 @@ class Settings;
 class HeadlessRun {
 public:
     struct Options {
-        std::string contentRoot;
+        std::string contentRoot;  // the content folder
         Registry* registry = nullptr;
         Settings* settings = nullptr;  // null: an in-memory store owned by the run
         int width = 1280, height = 720;
@@ -61,6 +62,7 @@ private:
     RecordingLog log_;
     RecordingMixer mixer_;
     RecordingDevice device_;
+    FolderContent content_;
     std::unique_ptr<Settings> ownedSettings_;
     Settings* settings_;
     std::unique_ptr<Engine> engine_;

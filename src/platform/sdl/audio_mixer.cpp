@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/content_source.h"
 #include "platform/log.h"
 
 namespace pf {
@@ -18,7 +19,7 @@ int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 
 }  // namespace
 
-SdlMixer::SdlMixer(Log& log) : log_(log) { sources_.resize(kSourceChannels); }
+SdlMixer::SdlMixer(Log& log, const ContentSource& content) : log_(log), content_(content) { sources_.resize(kSourceChannels); }
 
 bool SdlMixer::openDevice(std::string* error) {
     if (deviceTried_) return deviceOpen_;
@@ -93,8 +94,14 @@ void SdlMixer::closeChannel(int channel) {
 Mix_Chunk* SdlMixer::chunk(const AudioClip& clip) {
     auto it = chunks_.find(clip.filePath);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(clip.filePath.c_str());
-    if (!c) log_.error("Cannot play sounds/" + clip.path + ": " + Mix_GetError());
+    std::string error;
+    Mix_Chunk* c = nullptr;
+    // The chunk is decoded whole, so the file's bytes are not needed once it is made.
+    if (const auto bytes = content_.read(clip.filePath, &error)) {
+        c = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+        if (!c) error = Mix_GetError();
+    }
+    if (!c) log_.error("Cannot play " + clip.filePath + ": " + error);
     chunks_[clip.filePath] = c;
     return c;
 }

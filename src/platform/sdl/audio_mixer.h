@@ -21,6 +21,7 @@ struct Mix_Chunk;
 
 namespace pf {
 
+class ContentSource;
 class Log;
 
 class SdlMixer : public Mixer {
@@ -28,7 +29,8 @@ public:
     static constexpr int kSourceChannels = 32;  // grows when the game opens more
     static constexpr int kOneShotChannels = 24;
 
-    explicit SdlMixer(Log& log);
+    // Sounds are read from `content`.
+    SdlMixer(Log& log, const ContentSource& content);
     // Opens the audio device; false with `error` when there is none (the mixer then
     // stays silent). Only the first call does anything.
     bool openDevice(std::string* error);
@@ -59,10 +61,11 @@ private:
         const AudioClip* waitingLoop = nullptr;  // asked for before the device opened
     };
     Log& log_;
+    const ContentSource& content_;
     bool deviceOpen_ = false, deviceTried_ = false;
     std::vector<Source> sources_;        // SDL_mixer channels 0 .. sources_.size()-1
     std::vector<int> oneShotOwner_;      // per pool channel: the source it plays for, or -1
-    std::map<std::string, Mix_Chunk*> chunks_;  // by file; null when it cannot be read
+    std::map<std::string, Mix_Chunk*> chunks_;  // by content path; null when it cannot be read
 };
 
 }  // namespace pf

@@ -4,6 +4,10 @@
 
 #include <cstdio>
 #include <filesystem>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <iostream>
 
 #include "platform/ads/local_ad_service.h"
@@ -19,6 +23,7 @@
 #include "platform/sdl/audio_mixer.h"
 #include "platform/sdl/desktop_device.h"
 #include "platform/sdl/live_input.h"
+#include "platform/sdl/open_content.h"
 #include "platform/sdl/render_target.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sdl_session.h"
@@ -44,12 +49,13 @@ std::string prefFolder() {
     return out;
 }
 
-std::string executableFolder() {
-    char* path = SDL_GetBasePath();
-    if (!path) return {};
-    std::string out(path);
-    SDL_free(path);
-    return out;
+// Rasters and screenshots are megabytes each and come and go: held in memory of
+// their own, they go back to the system when freed. (glibc would otherwise raise
+// its threshold after the first such free and keep them in its heap.)
+void keepLargeBlocksSeparate() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 }  // namespace
@@ -62,7 +68,8 @@ struct DesktopApp::Impl {
     DesktopGame game;
     TeeLog log;
     std::vector<ReplayEvent> replay;
-    std::string contentRoot, startScene;
+    std::unique_ptr<ContentSource> content;
+    std::string startScene;
 
     std::unique_ptr<SdlSession> session;
     std::unique_ptr<RenderTarget> target;
@@ -114,6 +121,7 @@ struct DesktopApp::Impl {
 // ---- start-up ----
 
 int DesktopApp::Impl::start() {
+    keepLargeBlocksSeparate();
     if (!opt.logFile.empty() && !log.openFile(opt.logFile)) {
         std::cerr << "--log: cannot write " << opt.logFile << "\n";
         return 2;
@@ -130,24 +138,21 @@ int DesktopApp::Impl::start() {
         log.error("autoplay is not available in this build");
         return 2;
     }
+    std::string error;
     if (!opt.contentDir.empty()) {
-        if (!findContentRoot({opt.contentDir})) {
-            log.error("--content: " + opt.contentDir + " is not a content folder (it has no scenes folder)");
+        content = openContent(opt.contentDir, &error);
+        if (!content) {
+            log.error("--content: " + error);
             return 2;
         }
-        contentRoot = opt.contentDir;
     } else {
-        const std::string besideExecutable = executableFolder() + "content";
-        const std::string sourceTree = std::string(FOODTRUCK_SOURCE_DIR) + "/content";
-        auto found = findContentRoot({besideExecutable, sourceTree});
-        if (!found) {
-            log.error("Cannot find the content folder (looked in " + besideExecutable + " and " + sourceTree + "); use --content DIR");
+        content = openDefaultContent(FOODTRUCK_SOURCE_DIR, &error);
+        if (!content) {
+            log.error(error);
             return 1;
         }
-        contentRoot = *found;
     }
-    std::string error;
-    startScene = chooseStartScene(opt.scene, game.catalogue, contentRoot, game.titleScene, game.fallbackScene, &error);
+    startScene = chooseStartScene(opt.scene, game.catalogue, *content, game.titleScene, game.fallbackScene, &error);
     if (startScene.empty()) {
         log.error(error);
         return 2;
@@ -216,10 +221,10 @@ bool DesktopApp::Impl::openScreenAndSound() {
         log.error(error + (opt.headless ? "" : " (without a display, use --headless)"));
         return false;
     }
-    renderer = std::make_unique<SceneRenderer>(target->renderer(), log);
+    renderer = std::make_unique<SceneRenderer>(target->renderer(), log, *content);
     renderer->drawDirectlyInto(target->pixelsInMemory());
     if (!opt.headless) {
-        sdlMixer = std::make_unique<SdlMixer>(log);  // its device opens after the first frame
+        sdlMixer = std::make_unique<SdlMixer>(log, *content);  // its device opens after the first frame
         mixer = sdlMixer.get();
     }
     return true;
@@ -240,7 +245,7 @@ void DesktopApp::Impl::openServices() {
     gate = std::make_unique<ParentalGate>(static_cast<std::uint32_t>(opt.seed));
     device = std::make_unique<DesktopDevice>(log, *gate, DesktopDevice::Options{opt.headless, opt.offline});
     device->seed(opt.seed);
-    engine = std::make_unique<Engine>(EngineServices{game.registry, log, *settings, *device, *mixer, contentRoot});
+    engine = std::make_unique<Engine>(EngineServices{game.registry, log, *settings, *device, *mixer, *content});
     engine->setSceneCatalogue(game.catalogue);
 
     LocalAdConfig adConfig;
@@ -270,7 +275,7 @@ void DesktopApp::Impl::openServices() {
 bool DesktopApp::Impl::frame() {
     if (ended) return false;
     const Uint64 frameStart = SDL_GetPerformanceCounter();
-    if (window) pumpEvents();
+    pumpEvents();
     if (quit || device->quitRequested()) return end(0, true);
     if (paused) {
         if (!appBackground && !minimized) drawAndPresent(false);  // keep the window's picture, time stands still
@@ -382,7 +387,15 @@ void DesktopApp::Impl::pumpEvents() {
                 }
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) window->toggleFullscreen();
+                if (window && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) window->toggleFullscreen();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The textures may be gone (a phone back from the background): every
+                // one is made again when next drawn.
+                renderer->dropTextures();
+                log.info(e.type == SDL_RENDER_DEVICE_RESET ? "Render device reset: textures are made again"
+                                                           : "Render targets reset: textures are made again");
                 break;
             default: break;
         }
@@ -437,6 +450,7 @@ void DesktopApp::Impl::shutdown() {
     window = nullptr;
     sdlMixer.reset();
     mixer = &silentMixer;
+    content.reset();
     session.reset();
 }
 

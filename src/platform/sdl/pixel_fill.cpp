@@ -39,7 +39,60 @@ void blendRow(std::uint32_t* row, int count, std::uint32_t packed, std::uint32_t
     }
 }
 
+// out = (src * w + in * (256 - w)) / 256 with w = the source pixel's alpha times
+// `alpha` (0..256), the source's alpha byte counted as 255: an opaque picture stays
+// opaque, as with SDL's own blending.
+void blendRowFrom(std::uint32_t* row, const std::uint32_t* src, int count, std::uint32_t alpha) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha16 = _mm_set1_epi16(static_cast<short>(alpha));
+    const __m128i all = _mm_set1_epi16(256);
+    const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    auto blendTwo = [&](__m128i s, __m128i d) {
+        __m128i w = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);  // each pixel's alpha in its four lanes
+        w = _mm_srli_epi16(_mm_mullo_epi16(w, alpha16), 8);
+        w = _mm_add_epi16(w, _mm_srli_epi16(w, 7));  // 255 -> 256
+        s = _mm_or_si128(s, alphaLane);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, w), _mm_mullo_epi16(d, _mm_sub_epi16(all, w))), 8);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i lo = blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < count; ++x) {
+        std::uint32_t w = ((src[x] >> 24) * alpha) >> 8;
+        w += w >> 7;
+        const std::uint32_t s = src[x] | 0xff000000u, in = row[x], keep = 256 - w;
+        const std::uint32_t even = (((s & 0x00ff00ffu) * w + (in & 0x00ff00ffu) * keep) >> 8) & 0x00ff00ffu;
+        const std::uint32_t odd = (((s >> 8) & 0x00ff00ffu) * w + ((in >> 8) & 0x00ff00ffu) * keep) & 0xff00ff00u;
+        row[x] = even | odd;
+    }
+}
+
 }  // namespace
+
+bool blendPictureInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, const void* src, int srcPitch,
+                      unsigned alpha) {
+    if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Amask != 0xff000000u) return false;
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    SDL_Rect bounds, area;
+    if (!SDL_IntersectRect(&clip, &whole, &bounds) || !SDL_IntersectRect(&rect, &bounds, &area)) return true;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const std::uint32_t a = alpha + (alpha >> 7);  // 0..256
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch) + area.x;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src) + (y - rect.y) * srcPitch) +
+                           (area.x - rect.x);
+        blendRowFrom(row, from, area.w, a);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
 
 bool blendRectInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, SDL_Color colour) {
     if (!surface || surface->format->BytesPerPixel != 4) return false;

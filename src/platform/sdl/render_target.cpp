@@ -49,6 +49,13 @@ OffscreenTarget::~OffscreenTarget() {
 
 void OffscreenTarget::present() { SDL_RenderFlush(renderer_); }
 
+bool OffscreenTarget::savePng(const std::string& path, std::string* error) const {
+    SDL_RenderFlush(renderer_);
+    const bool ok = IMG_SavePNG(surface_, path.c_str()) == 0;
+    if (!ok && error) *error = SDL_GetError();
+    return ok;
+}
+
 std::unique_ptr<WindowTarget> WindowTarget::create(const std::string& title, int width, int height, std::string* error) {
     auto target = std::unique_ptr<WindowTarget>(new WindowTarget);
     target->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

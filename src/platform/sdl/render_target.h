@@ -23,7 +23,7 @@ public:
     // The picture in memory the renderer draws into, when it is one (else nullptr).
     virtual SDL_Surface* pixelsInMemory() const { return nullptr; }
     // The picture drawn so far, as a PNG; call before present().
-    bool savePng(const std::string& path, std::string* error) const;
+    virtual bool savePng(const std::string& path, std::string* error) const;
 
 protected:
     SDL_Renderer* renderer_ = nullptr;
@@ -38,6 +38,8 @@ public:
     void present() override;
     SDL_Surface* surface() const { return surface_; }
     SDL_Surface* pixelsInMemory() const override { return surface_; }
+    // Straight from the picture in memory, without a copy of it.
+    bool savePng(const std::string& path, std::string* error) const override;
 
 private:
     SDL_Surface* surface_ = nullptr;

@@ -19,6 +19,7 @@ Uint8 byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(cha
 SDL_Color toSdl(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
 
 constexpr float kShineStrength = 0.55f;
+constexpr float kSmallestTurnedRaster = 64;  // pixels
 const Polygon kWholeQuad{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 // The uv bounds of a rectangle polygon (fills other than radial).
@@ -46,12 +47,35 @@ SDL_BlendMode blendMode(SceneRenderer::Blend blend) {
 
 }  // namespace
 
+// The step a turned raster's angle is rounded to: one that moves the picture's
+// corners by about a pixel at most.
+float SceneRenderer::turnStep(float width, float height) {
+    const float radius = std::max(1.0f, std::hypot(width, height) / 2);
+    return std::clamp(180 / std::numbers::pi_v<float> / radius * 2, 0.5f, 3.0f);
+}
+
+// `degrees` rounded to `step`, in 0 <= angle < 360.
+float SceneRenderer::roundedAngle(float degrees, float step) {
+    float angle = std::fmod(degrees, 360.0f);
+    if (angle < 0) angle += 360;
+    angle = std::round(angle / step) * step;
+    return angle >= 360 - 1e-3f ? 0 : angle;
+}
+
 bool SceneRenderer::Quad::axisAligned() const { return std::abs(uy) < 1e-3f && std::abs(vx) < 1e-3f; }
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Log& log, std::string fontDir)
-    : renderer_(renderer), textures_(renderer, log), texts_(renderer, log, std::move(fontDir)) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Log& log, const ContentSource& content)
+    : renderer_(renderer), textures_(renderer, log, content), texts_(renderer, log, content) {}
 
 SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::dropTextures() {
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_ = nullptr;
+    textures_.dropTextures();
+    texts_.dropTextures();
+}
 
 void SceneRenderer::setPaths(Paths paths) {
     paths_ = paths;
@@ -77,8 +101,15 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
         view.cameraY = eye.y;
         items = buildDrawList(engine);
     }
-    // An opaque background over the whole screen leaves nothing of the clear to see.
-    const bool covered = !items.empty() && coversTheScreen(items.front(), view);
+    // An opaque picture over the whole screen (a background, a loading panel) leaves
+    // nothing of the clear, or of what is drawn before it, to see.
+    std::size_t first = 0;
+    bool covered = false;
+    for (std::size_t i = items.size(); i-- > 0 && !covered;)
+        if (coversTheScreen(items[i], view)) first = i, covered = true;
+    // What is hidden gets its rasters all the same, so that they are ready when the
+    // cover goes (a loading panel hides most of a level's first rasterising).
+    for (std::size_t i = 0; i < first; ++i) prepare(items[i], view);
 
     SDL_RenderSetViewport(renderer_, nullptr);
     if (bars || !covered) {
@@ -93,7 +124,8 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
         SDL_RenderFillRect(renderer_, nullptr);
     }
-    for (const DrawItem& item : items) {
+    for (std::size_t i = first; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         switch (item.kind) {
             case DrawItem::Kind::Picture: drawPicture(item, view); break;
             case DrawItem::Kind::Tint: drawTint(item, view); break;
@@ -107,8 +139,16 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
         for (const OverlayBox& box : boxes) drawOverlayBox(box, view);
     }
     flush();
-    textures_.endFrame();
-    texts_.endFrame();
+    textures_.endFrame(view.time);
+    texts_.endFrame(view.time);
+}
+
+void SceneRenderer::prepare(const DrawItem& item, const View& view) {
+    if (item.kind != DrawItem::Kind::Picture || !item.sprite || item.color.a <= 0) return;
+    const Quad quad = quadOf(item, view);
+    // (Not a large one: the cover and it would both be held, a screen-sized raster each.)
+    if (!quad.axisAligned() || std::abs(quad.ux * quad.vy) >= TextureCache::kLargeRasterPixels) return;
+    textures_.get(*item.sprite, std::abs(quad.ux), std::abs(quad.vy), {quad.mirroredX(), quad.mirroredY(), item.color});
 }
 
 bool SceneRenderer::coversTheScreen(const DrawItem& item, const View& view) {
@@ -116,13 +156,16 @@ bool SceneRenderer::coversTheScreen(const DrawItem& item, const View& view) {
     if (item.fill != FillMethod::None && item.fillAmount < 1) return false;
     const Quad quad = quadOf(item, view);
     if (!quad.axisAligned()) return false;
-    const TextureCache::Texture* t = textures_.get(*item.sprite, std::abs(quad.ux), std::abs(quad.vy), {quad.mirroredX(), quad.mirroredY()});
-    if (!t || !t->opaque) return false;
     // The copy is centred on the quad at the raster's size (see drawPolygon).
     const float cx = quad.ox + (quad.ux + quad.vx) / 2, cy = quad.oy + (quad.uy + quad.vy) / 2;
-    const float halfW = static_cast<float>(t->texture ? t->width : std::abs(quad.ux)) / 2;
-    const float halfH = static_cast<float>(t->texture ? t->height : std::abs(quad.vy)) / 2;
-    return cx - halfW <= 0.5f && cy - halfH <= 0.5f && cx + halfW >= view.width - 0.5f && cy + halfH >= view.height - 0.5f;
+    auto covers = [&](float halfW, float halfH) {
+        return cx - halfW <= 0.5f && cy - halfH <= 0.5f && cx + halfW >= view.width - 0.5f && cy + halfH >= view.height - 0.5f;
+    };
+    if (!covers(std::abs(quad.ux) / 2, std::abs(quad.vy) / 2)) return false;
+    const TextureCache::Texture* t = textures_.get(*item.sprite, std::abs(quad.ux), std::abs(quad.vy), {quad.mirroredX(), quad.mirroredY()});
+    if (!t || !t->opaque) return false;
+    return covers(static_cast<float>(t->texture ? t->width : std::abs(quad.ux)) / 2,
+                  static_cast<float>(t->texture ? t->height : std::abs(quad.vy)) / 2);
 }
 
 SceneRenderer::Quad SceneRenderer::quadOf(const DrawItem& item, const View& view) const {
@@ -147,10 +190,22 @@ void SceneRenderer::drawPicture(const DrawItem& item, const View& view) {
     const float w = item.size.x * view.pixelsPerUnit, h = item.size.y * view.pixelsPerUnit;
     if (std::abs(w) < 0.5f || std::abs(h) < 0.5f) return;
     const Quad quad = quadOf(item, view);
-    // Upright pictures come mirrored from the cache, so that they are plain copies.
-    const bool mirror = paths_ == Paths::Fast && quad.axisAligned();
+    const bool fast = paths_ == Paths::Fast;
+    // Upright pictures come mirrored from the cache, and whole turned ones turned,
+    // so that they are plain copies.
+    const bool mirror = fast && quad.axisAligned();
+    const bool whole = item.fill == FillMethod::None || item.fillAmount >= 1;
+    // Small turned pictures (sparks, confetti) are stamps where the picture is in
+    // memory, and triangles otherwise; a turned picture narrower than a stamp, but
+    // longer, is always triangles.
+    const bool stamp = TextureCache::isStampSize(w, h);
+    const bool turn = fast && !quad.axisAligned() && !quad.mirrored() && whole && !item.shine &&
+                      (stamp ? pixels_ != nullptr : std::min(std::abs(w), std::abs(h)) >= kSmallestTurnedRaster);
+    float angle = 0;
+    if (turn && stamp) angle = roundedAngle(item.rotation, TextureCache::kStampAngleStep);
+    else if (turn) angle = roundedAngle(item.rotation, turnStep(std::abs(w), std::abs(h)));
     const TextureCache::Texture* t =
-        textures_.get(*item.sprite, w, h, {mirror && quad.mirroredX(), mirror && quad.mirroredY(), paths_ == Paths::Fast ? item.color : Color::white()});
+        textures_.get(*item.sprite, w, h, {mirror && quad.mirroredX(), mirror && quad.mirroredY(), fast ? item.color : Color::white(), angle});
     if (!t) return;
     const Polygon shape = fillPolygon(item.fill, item.fillAmount, item.fillOrigin);
     if (shape.empty()) return;
@@ -169,6 +224,15 @@ void SceneRenderer::drawPicture(const DrawItem& item, const View& view) {
     auto rest = [](float wanted, float baked) { return baked > 0 ? std::min(1.0f, wanted / baked) : wanted; };
     const Color left{rest(item.color.r, t->tint.r), rest(item.color.g, t->tint.g), rest(item.color.b, t->tint.b), item.color.a};
     const bool plain = t->opaque && toSdl(left).r == 255 && toSdl(left).g == 255 && toSdl(left).b == 255 && toSdl(left).a == 255;
+    if (turn && t->texture && t->angle == angle) {
+        // The raster holds the turned picture in its bounding box, centred where the picture is.
+        flush();
+        const float cx = quad.ox + (quad.ux + quad.vx) / 2, cy = quad.oy + (quad.uy + quad.vy) / 2;
+        const SDL_Rect dst{static_cast<int>(std::lround(cx - t->width / 2.0f)), static_cast<int>(std::lround(cy - t->height / 2.0f)),
+                           t->width, t->height};
+        copyRect(dst, t->texture, 0, 0, 1, 1, toSdl(left), plain ? Blend::Opaque : Blend::Normal);
+        return;
+    }
     drawPolygon(quad, shape, t->texture, left, plain ? Blend::Opaque : Blend::Normal, t->mirroredX, t->mirroredY);
     if (item.shine) {
         const Polygon band = shineBand(view.time);
@@ -273,12 +337,33 @@ void SceneRenderer::copyRect(SDL_Rect dst, SDL_Texture* texture, float u0, float
         dst.y += (dst.h - src.h) / 2;
         dst.w = src.w;
         dst.h = src.h;
+        if (blend == Blend::Normal && c.r == 255 && c.g == 255 && c.b == 255 && blendDirectly(dst, texture, src, c.a)) return;
     }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_SetTextureBlendMode(texture, blendMode(blend));
     SDL_RenderCopy(renderer_, texture, &src, &dst);
     if (blend != Blend::Normal) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+// An unscaled blended copy straight into the picture in memory, from a texture whose
+// pixels can be read there; false when it cannot be done so.
+bool SceneRenderer::blendDirectly(const SDL_Rect& dst, SDL_Texture* texture, const SDL_Rect& src, Uint8 alpha) {
+    int access = 0;
+    Uint32 format = 0;
+    if (!pixels_ || SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != pixels_->format->format)
+        return false;
+    void* from = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &src, &from, &pitch) != 0) return false;
+    SDL_RenderFlush(renderer_);  // what is queued lies below
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const SDL_Rect onTarget{dst.x + viewport.x, dst.y + viewport.y, dst.w, dst.h};
+    const bool done = blendPictureInto(pixels_, onTarget, viewport, from, pitch, alpha);
+    SDL_UnlockTexture(texture);
+    return done;
 }
 
 void SceneRenderer::fillRect(const SDL_Rect& dst, const SDL_Color& c, Blend blend) {

@@ -7,10 +7,13 @@
 // full-screen copy: upright pictures, fills and mirrored pictures are plain copies
 // of rasters made at their drawn size and mirroring; plain-colour pictures are
 // filled rectangles (translucent ones blended straight into the picture in memory
-// when there is one); no clear under an opaque background that covers the screen.
-// Only rotated pictures go through the general path, textured triangles. Drawn all
+// when there is one); nothing drawn under an opaque picture that covers the screen.
+// Whole turned pictures are copies of rasters made at their angle; the rest of
+// what is turned goes through the general path, textured triangles. Drawn all
 // through the general path, every scene looks the same (a test compares the two).
 #pragma once
+
+#include <SDL_stdinc.h>
 
 #include <string>
 #include <vector>
@@ -30,15 +33,15 @@ struct SDL_Vertex;
 
 namespace pf {
 
+class ContentSource;
 class Engine;
 class Log;
 struct OverlayBox;
 
-inline constexpr const char* kDefaultFontDir = "/usr/share/fonts/truetype/dejavu";
-
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, Log& log, std::string fontDir = kDefaultFontDir);
+    // Pictures and fonts are read from `content`.
+    SceneRenderer(SDL_Renderer* renderer, Log& log, const ContentSource& content);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -47,12 +50,18 @@ public:
     void render(const Engine& engine, PixelRect area);
 
     TextureCache& textures() { return textures_; }
+    // Drops every texture and raster (after a render device reset); each is made
+    // again when next drawn.
+    void dropTextures();
 
     enum class Paths { Fast, General };
     void setPaths(Paths paths);
     // The renderer's own target in memory (a software renderer's surface): fills it
-    // cannot do fast are done there directly.
-    void drawDirectlyInto(SDL_Surface* pixels) { pixels_ = pixels; }
+    // and copies with a fade it cannot do fast are done there directly.
+    void drawDirectlyInto(SDL_Surface* pixels) {
+        pixels_ = pixels;
+        textures_.setReadable(pixels != nullptr);
+    }
 
     // Normal: alpha blending; Additive: the shine; Opaque: a plain copy.
     enum class Blend { Normal, Additive, Opaque };
@@ -70,6 +79,7 @@ private:
         bool axisAligned() const;
         bool mirroredX() const { return ux < 0; }
         bool mirroredY() const { return vy > 0; }  // v runs up the picture, y down the target
+        bool mirrored() const { return ux * vy - uy * vx > 0; }  // turned or not
     };
     struct View {
         float pixelsPerUnit = 1;
@@ -79,7 +89,11 @@ private:
     };
 
     Quad quadOf(const DrawItem& item, const View& view) const;
+    static float turnStep(float width, float height);
+    static float roundedAngle(float degrees, float step);
     bool coversTheScreen(const DrawItem& item, const View& view);
+    // Makes the rasters an upright picture will be drawn with, without drawing it.
+    void prepare(const DrawItem& item, const View& view);
     void drawPicture(const DrawItem& item, const View& view);
     void drawTint(const DrawItem& item, const View& view);
     void drawText(const DrawItem& item, const View& view);
@@ -92,6 +106,7 @@ private:
                      bool mirroredX = false, bool mirroredY = false);
     void copyRect(SDL_Rect dst, SDL_Texture* texture, float u0, float v0, float u1, float v1, const SDL_Color& c, Blend blend);
     void fillRect(const SDL_Rect& dst, const SDL_Color& c, Blend blend);
+    bool blendDirectly(const SDL_Rect& dst, SDL_Texture* texture, const SDL_Rect& src, Uint8 alpha);
     void addTriangles(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, const SDL_Color& c, Blend blend);
     void addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth = 0);
     void flush();

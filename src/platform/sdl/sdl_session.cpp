@@ -15,7 +15,10 @@ SdlSession::SdlSession(Video video) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // the game decides through keepScreenAwake
 
-    const Uint32 flags = video == Video::Window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0;
+    // A headless run has events too (the renderer's reset events reach it), but
+    // leaves signals to their default: an interrupted run ends at once, as before.
+    if (video == Video::None) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const Uint32 flags = video == Video::Window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS;
     if (SDL_Init(flags) != 0) {
         error_ = std::string("SDL could not start: ") + SDL_GetError();
         return;

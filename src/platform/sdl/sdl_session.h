@@ -1,6 +1,6 @@
 // SDL and its image and font libraries, started for the life of a run. A headless
 // run starts no video and no audio subsystem, so it needs no display and no sound
-// device.
+// device; it has SDL's event queue.
 #pragma once
 
 #include <string>

@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/content_source.h"
 #include "platform/log.h"
 
 namespace pf {
 namespace {
 
-constexpr unsigned long kKeepFrames = 600;
+constexpr double kKeepSeconds = 10;  // of game time, however often frames are drawn
 constexpr int kMaxFontPixels = 512;
 
 // The whole pixel size nearest the drawn one: the block is then copied at its own
@@ -31,23 +32,38 @@ int wrappedAlign(Text::Align align) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, Log& log, std::string fontDir)
-    : renderer_(renderer), log_(log), fontDir_(std::move(fontDir)) {}
+TextCache::TextCache(SDL_Renderer* renderer, Log& log, const ContentSource& content)
+    : renderer_(renderer), log_(log), content_(content) {}
 
 TextCache::~TextCache() {
-    for (auto& [key, b] : blocks_) SDL_DestroyTexture(b.texture);
+    dropTextures();
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+}
+
+void TextCache::dropTextures() {
+    for (auto& [key, b] : blocks_) SDL_DestroyTexture(b.texture);
+    blocks_.clear();
 }
 
 TTF_Font* TextCache::font(bool bold, int size) {
     if (brokenFonts_.count(bold)) return nullptr;
     auto it = fonts_.find({bold, size});
     if (it != fonts_.end()) return it->second;
-    const std::string file = fontDir_ + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+    const std::string file = bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf";
+    // FreeType reads the font while drawing, so its bytes stay for the cache's life.
+    auto bytes = fontFiles_.find(bold);
+    std::string error;
+    if (bytes == fontFiles_.end()) {
+        if (auto read = content_.read(file, &error)) bytes = fontFiles_.emplace(bold, std::move(*read)).first;
+    }
+    TTF_Font* f = nullptr;
+    if (bytes != fontFiles_.end()) {
+        f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size())), 1, size);
+        if (!f) error = TTF_GetError();
+    }
     if (!f) {
         brokenFonts_.insert(bold);
-        log_.error("Cannot open the font " + file + ": " + TTF_GetError());
+        log_.error("Cannot open the font " + file + ": " + error);
         return nullptr;
     }
     fonts_[{bold, size}] = f;
@@ -63,7 +79,7 @@ const TextCache::Block* TextCache::get(const std::string& text, bool bold, float
     const SDL_Color rgb{byte(colour.r), byte(colour.g), byte(colour.b), 255};
     const Key key{text, bold, size, wrap, align, static_cast<std::uint32_t>(rgb.r << 16 | rgb.g << 8 | rgb.b)};
     if (auto it = blocks_.find(key); it != blocks_.end()) {
-        it->second.lastUsed = frame_;
+        it->second.lastUsed = now_;
         it->second.scale = scale;
         return &it->second;
     }
@@ -77,14 +93,15 @@ const TextCache::Block* TextCache::get(const std::string& text, bool bold, float
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return &(blocks_[key] = Block{texture, w, h, scale, frame_});
+    return &(blocks_[key] = Block{texture, w, h, scale, now_});
 }
 
-void TextCache::endFrame() {
-    ++frame_;
-    if (frame_ % kKeepFrames != 0) return;
+void TextCache::endFrame(double now) {
+    now_ = now;
+    if (now - lastSweep_ < 1) return;
+    lastSweep_ = now;
     for (auto it = blocks_.begin(); it != blocks_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
+        if (now_ - it->second.lastUsed > kKeepSeconds) {
             SDL_DestroyTexture(it->second.texture);
             it = blocks_.erase(it);
         } else {

@@ -19,6 +19,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace pf {
 
+class ContentSource;
 class Log;
 
 class TextCache {
@@ -27,11 +28,11 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;  // raster pixels
         float scale = 1;            // drawn pixels per raster pixel
-        unsigned long lastUsed = 0;
+        double lastUsed = 0;  // game seconds
     };
 
-    // `fontDir` holds DejaVuSans.ttf and DejaVuSans-Bold.ttf.
-    TextCache(SDL_Renderer* renderer, Log& log, std::string fontDir);
+    // The fonts are read from `content`: fonts/DejaVuSans.ttf and fonts/DejaVuSans-Bold.ttf.
+    TextCache(SDL_Renderer* renderer, Log& log, const ContentSource& content);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -40,7 +41,10 @@ public:
     // (0: only at line breaks). nullptr when nothing can be drawn.
     // Only the red, green and blue of `colour` count.
     const Block* get(const std::string& text, bool bold, float pixelSize, float wrapWidth, Text::Align align, Color colour);
-    void endFrame();
+    // Drops every block's texture; each is made again when next asked for.
+    void dropTextures();
+    // Drops blocks not drawn in the last seconds of game time; once per rendered frame.
+    void endFrame(double now);
 
 private:
     TTF_Font* font(bool bold, int size);
@@ -48,11 +52,12 @@ private:
 
     SDL_Renderer* renderer_;
     Log& log_;
-    std::string fontDir_;
+    const ContentSource& content_;
+    std::map<bool, std::string> fontFiles_;  // bold or not: the font file's bytes
     std::map<std::pair<bool, int>, TTF_Font*> fonts_;
     std::set<bool> brokenFonts_;
     std::map<Key, Block> blocks_;
-    unsigned long frame_ = 0;
+    double now_ = 0, lastSweep_ = 0;
 };
 
 }  // namespace pf

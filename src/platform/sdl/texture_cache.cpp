@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/assets.h"
 #include "platform/log.h"
@@ -12,7 +14,11 @@
 namespace pf {
 namespace {
 
-constexpr unsigned long kKeepFrames = 600;   // about ten seconds at 60 fps
+// How long a raster not drawn is kept, in game time however often frames are drawn;
+// a large one of a picture no longer drawn at all (a background of a scene left, a
+// passing panel) only briefly.
+constexpr double kKeepSeconds = 10;
+constexpr double kKeepLargeSeconds = 0.25;
 constexpr unsigned long kFreshWindow = 60;   // the "second" of kFreshRastersPerSecond
 
 bool isSvg(const std::string& file) {
@@ -29,12 +35,18 @@ void forEachPixel(SDL_Surface* surface, Visit visit) {
     }
 }
 
+// No transparent pixel inside the outermost ring: the rasteriser leaves the ring
+// partly covered where the picture's edge falls between pixels, and a copy without
+// blending shows it in the picture's own edge colour all the same.
 bool fullyOpaque(SDL_Surface* surface) {
     const Uint32 mask = surface->format->Amask;
     if (!mask) return true;
-    bool opaque = true;
-    forEachPixel(surface, [&](Uint32 pixel) { return opaque = (pixel & mask) == mask; });
-    return opaque;
+    for (int y = 1; y + 1 < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 1; x + 1 < surface->w; ++x)
+            if ((row[x] & mask) != mask) return false;
+    }
+    return true;
 }
 
 std::optional<Color> plainColourOf(SDL_Surface* surface) {
@@ -83,6 +95,21 @@ void applyTint(SDL_Surface* surface, Color tint) {
     }
 }
 
+// The number after `name="` in `tag`, e.g. width="800".
+std::optional<std::vector<float>> numbersOf(const std::string& tag, const std::string& name) {
+    const auto at = tag.find(" " + name + "=\"");
+    if (at == std::string::npos) return std::nullopt;
+    const auto start = at + name.size() + 3, end = tag.find('"', start);
+    if (end == std::string::npos) return std::nullopt;
+    std::string text = tag.substr(start, end - start);
+    std::replace(text.begin(), text.end(), ',', ' ');
+    std::vector<float> numbers;
+    const char* p = text.c_str();
+    char* next = nullptr;
+    for (float v = std::strtof(p, &next); next != p; v = std::strtof(p, &next)) numbers.push_back(v), p = next;
+    return numbers;
+}
+
 bool sameTint(Color a, Color b) {
     auto byte = [](float v) { return std::lround(std::clamp(v, 0.0f, 1.0f) * 255); };
     return byte(a.r) == byte(b.r) && byte(a.g) == byte(b.g) && byte(a.b) == byte(b.b);
@@ -90,9 +117,83 @@ bool sameTint(Color a, Color b) {
 
 }  // namespace
 
-TextureCache::~TextureCache() {
-    for (auto& [file, info] : files_)
+SDL_Surface* turnedPixels(const Uint32* pixels, int pitch, int width, int height, float degrees, Uint32 format) {
+    const float rad = degrees * 3.14159265f / 180;
+    const float c = std::cos(rad), s = std::sin(rad);
+    const int w = static_cast<int>(std::ceil(width * std::abs(c) + height * std::abs(s) - 1e-3f));
+    const int h = static_cast<int>(std::ceil(width * std::abs(s) + height * std::abs(c) - 1e-3f));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, format);
+    if (!out) return nullptr;
+    auto at = [&](int x, int y) -> Uint32 {
+        if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+        return reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels) + y * pitch)[x];
+    };
+    for (int y = 0; y < out->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < out->w; ++x) {
+            // Back from the turned picture (counter-clockwise on the screen, y down) to the upright one.
+            const float dx = x + 0.5f - out->w / 2.0f, dy = y + 0.5f - out->h / 2.0f;
+            const float sx = dx * c - dy * s + width / 2.0f - 0.5f, sy = dx * s + dy * c + height / 2.0f - 0.5f;
+            const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+            const float fx = sx - x0, fy = sy - y0;
+            // Bilinear, weighted by alpha, so that transparent neighbours do not darken the edge.
+            float sum[4] = {0, 0, 0, 0};
+            const std::pair<Uint32, float> taps[4] = {{at(x0, y0), (1 - fx) * (1 - fy)}, {at(x0 + 1, y0), fx * (1 - fy)},
+                                                      {at(x0, y0 + 1), (1 - fx) * fy}, {at(x0 + 1, y0 + 1), fx * fy}};
+            for (const auto& [p, weight] : taps) {
+                const float a = static_cast<float>(p >> 24) * weight;
+                sum[0] += static_cast<float>(p & 0xff) * a, sum[1] += static_cast<float>((p >> 8) & 0xff) * a;
+                sum[2] += static_cast<float>((p >> 16) & 0xff) * a, sum[3] += a;
+            }
+            if (sum[3] <= 0) {
+                row[x] = 0;
+                continue;
+            }
+            auto channel = [&](float v) { return static_cast<Uint32>(std::clamp(std::lround(v / sum[3]), 0L, 255L)); };
+            row[x] = channel(sum[0]) | channel(sum[1]) << 8 | channel(sum[2]) << 16 | static_cast<Uint32>(std::lround(std::min(sum[3], 255.0f))) << 24;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> turnedSvg(const std::string& svg, int width, int height, float degrees) {
+    const auto open = svg.find("<svg");
+    const auto openEnd = open == std::string::npos ? open : svg.find('>', open);
+    const auto close = svg.rfind("</svg>");
+    if (openEnd == std::string::npos || close == std::string::npos || close < openEnd) return std::nullopt;
+    const std::string tag = svg.substr(open, openEnd - open);
+    std::vector<float> box{0, 0, 0, 0};
+    if (auto viewBox = numbersOf(tag, "viewBox"); viewBox && viewBox->size() == 4) {
+        box = *viewBox;
+    } else {
+        const auto w = numbersOf(tag, "width"), h = numbersOf(tag, "height");
+        if (!w || !h || w->empty() || h->empty()) return std::nullopt;
+        box = {0, 0, w->front(), h->front()};
+    }
+    if (box[2] <= 0 || box[3] <= 0 || width <= 0 || height <= 0) return std::nullopt;
+    const float rad = degrees * 3.14159265f / 180;
+    const float c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
+    // (Less a little: the sine of a right angle is not quite 0 in floats.)
+    const int turnedW = static_cast<int>(std::ceil(width * c + height * s - 1e-3f));
+    const int turnedH = static_cast<int>(std::ceil(width * s + height * c - 1e-3f));
+    // Counter-clockwise on the screen is a negative turn in SVG's y-down frame.
+    char head[512];
+    std::snprintf(head, sizeof head,
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\">"
+                  "<g transform=\"translate(%g %g) rotate(%g) scale(%g %g) translate(%g %g)\">",
+                  turnedW, turnedH, turnedW, turnedH, turnedW / 2.0, turnedH / 2.0, -degrees, width / box[2], height / box[3],
+                  -(box[0] + box[2] / 2), -(box[1] + box[3] / 2));
+    return std::string(head) + svg.substr(openEnd + 1, close - openEnd - 1) + "</g></svg>";
+}
+
+TextureCache::~TextureCache() { dropTextures(); }
+
+void TextureCache::dropTextures() {
+    for (auto& [file, info] : files_) {
         for (auto& t : info.rasters) SDL_DestroyTexture(t.texture);
+        info.rasters.clear();
+        info.madeAt.clear();
+    }
 }
 
 std::size_t TextureCache::rasterCount(const std::string& file) const {
@@ -108,6 +209,7 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
     look.tint = look.tint.withAlpha(1);
     Texture* chosen = nullptr;
     if (!isSvg(file)) {
+        look.angle = 0;
         float distance = 0;
         chosen = nearest(info, 1, look, distance);
         if (!chosen) chosen = load(info, file, 0, 0, look, shown);
@@ -118,21 +220,28 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
         if (!info.probed) {
             const int w = static_cast<int>(std::lround(std::max(4.0f, std::abs(width))));
             const int h = static_cast<int>(std::lround(std::max(4.0f, std::abs(height))));
-            chosen = load(info, file, w, h, look, shown);
+            Look upright = look;
+            upright.angle = 0;
+            chosen = load(info, file, w, h, upright, shown);
             if (!chosen) return nullptr;
+            if (look.angle != 0) chosen = nullptr;
         }
         if (info.plain.plainColour && plainColours_) return &info.plain;
         // One scale for both sides (the rasteriser keeps the aspect): wide enough
         // that the drawn height is covered too.
         const float cap = kMaxRasterSide * std::min(1.0f, info.aspect);
         const float needed = std::clamp(std::max(std::abs(width), std::abs(height) * info.aspect), 4.0f, cap);
+        if (!chosen && look.angle != 0 && readable_ && isStampSize(width, height)) chosen = stamp(info, file, needed, look, shown);
         if (!chosen) chosen = choose(info, needed, look);
         if (!chosen) {
-            chosen = load(info, file, static_cast<int>(std::lround(needed)), 0, look, shown);
-            if (chosen) info.madeAt.push_back(frame_);
+            const int w = static_cast<int>(std::lround(needed));
+            if (look.angle != 0 && info.turns[look.angle] < kSteadyTurns) look.angle = 0;  // none near in size yet
+            chosen = look.angle != 0 ? loadTurned(info, file, w, static_cast<int>(std::lround(needed / info.aspect)), look, shown)
+                                     : load(info, file, w, 0, look, shown);
+            if (chosen) info.madeAt.push_back(frame_), ++freshThisFrame_;
         }
     }
-    if (chosen) chosen->lastUsed = frame_;
+    if (chosen) chosen->lastUsed = now_;
     return chosen;
 }
 
@@ -161,8 +270,8 @@ void TextureCache::learn(File& info, SDL_Surface* firstRaster) {
 TextureCache::Texture* TextureCache::nearest(File& info, float needed, const Look& look, float& distance) {
     Texture* best = nullptr;
     for (Texture& t : info.rasters) {
-        if (t.mirroredX != look.mirrorX || t.mirroredY != look.mirrorY || !sameTint(t.tint, look.tint)) continue;
-        const float d = std::abs(std::log(static_cast<float>(t.width) / needed));
+        if (t.mirroredX != look.mirrorX || t.mirroredY != look.mirrorY || t.angle != look.angle || !sameTint(t.tint, look.tint)) continue;
+        const float d = std::abs(std::log(static_cast<float>(t.uprightWidth) / needed));
         if (!best || d < distance) best = &t, distance = d;
     }
     return best;
@@ -175,47 +284,96 @@ TextureCache::Texture* TextureCache::choose(File& info, float needed, const Look
     float distance = 0;
     Texture* best = nearest(info, needed, look, distance);
     if (best && distance <= std::log(kExactRange) + 1e-4f) return best;
-    if (mayRasteriseAgain(info)) return nullptr;
+    const bool steady = look.angle == 0 || ++info.turns[look.angle] >= kSteadyTurns;
+    if (steady && mayRasteriseAgain(info)) return nullptr;
     if (best && distance <= std::log(kReuseRange) + 1e-4f) return best;
-    Look untinted = look;
-    untinted.tint = Color::white();
-    best = nearest(info, needed, untinted, distance);
-    return best && distance <= std::log(kReuseRange) + 1e-4f ? best : nullptr;
+    // What the renderer can turn, scale and tint while drawing.
+    for (const Color tint : {look.tint, Color::white()}) {
+        Look fallback = look;
+        fallback.angle = 0;
+        fallback.tint = tint;
+        best = nearest(info, needed, fallback, distance);
+        if (best && distance <= std::log(kReuseRange) + 1e-4f) return best;
+    }
+    if (!steady) {  // the upright raster at this size, for the renderer to turn
+        Look upright = look;
+        upright.angle = 0;
+        return nearest(info, needed, upright, distance);
+    }
+    return nullptr;
+}
+
+// A stamp at `look`'s angle near `needed` in size, made from the upright raster
+// when there is none yet (and this frame's stamps allow); nullptr for the renderer
+// to turn the upright raster itself.
+TextureCache::Texture* TextureCache::stamp(File& info, const std::string& file, float needed, const Look& look, const std::string& shown) {
+    float distance = 0;
+    if (Texture* near = nearest(info, needed, look, distance); near && distance <= std::log(kStampRange) + 1e-4f) return near;
+    if (stampsThisFrame_ >= kStampsPerFrame) return nullptr;
+    Look upright = look;
+    upright.angle = 0;
+    Texture* base = nearest(info, needed, upright, distance);
+    if (!base || distance > std::log(kStampRange) + 1e-4f) base = load(info, file, static_cast<int>(std::lround(needed)), 0, upright, shown);
+    if (!base) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    Uint32 format = 0;
+    SDL_Surface* turned = nullptr;
+    if (SDL_QueryTexture(base->texture, &format, nullptr, nullptr, nullptr) == 0 && SDL_LockTexture(base->texture, nullptr, &pixels, &pitch) == 0) {
+        turned = turnedPixels(static_cast<const Uint32*>(pixels), pitch, base->width, base->height, look.angle, format);
+        SDL_UnlockTexture(base->texture);
+    }
+    if (!turned) return nullptr;
+    const int uprightWidth = base->width;
+    ++stampsThisFrame_;
+    Look asIs;  // the tint is in the upright raster already
+    asIs.angle = look.angle;
+    Texture* kept = keep(info, turned, asIs, file, shown);
+    if (kept) kept->tint = look.tint, kept->uprightWidth = uprightWidth;
+    return kept;
 }
 
 bool TextureCache::mayRasteriseAgain(File& info) const {
     std::erase_if(info.madeAt, [this](unsigned long made) { return frame_ - made >= kFreshWindow; });
-    return static_cast<int>(info.madeAt.size()) < kFreshRastersPerSecond;
+    return static_cast<int>(info.madeAt.size()) < kFreshRastersPerSecond && freshThisFrame_ < kFreshRastersPerFrame;
 }
 
 SDL_Surface* TextureCache::read(const std::string& file, int rasterWidth, int rasterHeight) {
-    SDL_Surface* surface = nullptr;
-    if (rasterWidth > 0) {
-        if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, rasterWidth, rasterHeight);
-            SDL_RWclose(rw);
-        }
-    } else {
-        surface = IMG_Load(file.c_str());
+    std::string error;
+    const auto bytes = content_.read(file, &error);
+    if (!bytes) {
+        SDL_SetError("%s", error.c_str());  // what the caller reports
+        return nullptr;
     }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* surface = rasterWidth > 0 ? IMG_LoadSizedSVG_RW(rw, rasterWidth, rasterHeight) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    return toRendererFormat(surface);
+}
+
+SDL_Surface* TextureCache::toRendererFormat(SDL_Surface* surface) {
     if (surface && (surface->w <= 0 || surface->h <= 0)) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
     if (!surface) return nullptr;
-    // In the renderer's own pixel format, drawing never converts pixels (which is
-    // most of the software renderer's work otherwise); 32 bits, so it can be mirrored.
-    SDL_RendererInfo rendererInfo;
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    if (SDL_GetRendererInfo(renderer_, &rendererInfo) == 0 && rendererInfo.num_texture_formats > 0 &&
-        SDL_BYTESPERPIXEL(rendererInfo.texture_formats[0]) == 4)
-        format = rendererInfo.texture_formats[0];
-    if (surface->format->format != format) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+    // 32 bits a pixel, so that it can be mirrored and converted in place (SVG rasters are).
+    if (surface->format->BytesPerPixel != 4) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
         surface = converted;
     }
     return surface;
+}
+
+// The renderer's own pixel format: drawing then never converts pixels (which is most
+// of the software renderer's work otherwise).
+Uint32 TextureCache::rendererFormat() const {
+    SDL_RendererInfo rendererInfo;
+    if (SDL_GetRendererInfo(renderer_, &rendererInfo) == 0 && rendererInfo.num_texture_formats > 0 &&
+        SDL_BYTESPERPIXEL(rendererInfo.texture_formats[0]) == 4)
+        return rendererInfo.texture_formats[0];
+    return SDL_PIXELFORMAT_ARGB8888;
 }
 
 TextureCache::Texture* TextureCache::load(File& info, const std::string& file, int rasterWidth, int rasterHeight, const Look& look,
@@ -226,19 +384,70 @@ TextureCache::Texture* TextureCache::load(File& info, const std::string& file, i
         return nullptr;
     }
     if (!info.probed && isSvg(file)) learn(info, surface);
+    const int uprightWidth = surface->w;
+    Texture* kept = keep(info, surface, look, file, shown);
+    if (kept) kept->uprightWidth = uprightWidth;
+    return kept;
+}
+
+// Takes `surface` (in the renderer's format), mirrors and tints it as `look` asks and
+// makes it a texture.
+TextureCache::Texture* TextureCache::keep(File& info, SDL_Surface* surface, const Look& look, const std::string& file,
+                                          const std::string& shown) {
     mirror(surface, look.mirrorX, look.mirrorY);
     applyTint(surface, look.tint);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const int w = surface->w, h = surface->h;
     const bool opaque = fullyOpaque(surface);
+    // Converted in place and copied once into the texture: a screen-sized raster is
+    // held twice at most while it is made, not three times.
+    const Uint32 format = rendererFormat();
+    SDL_Texture* texture = nullptr;
+    if (SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch, format, surface->pixels, surface->pitch) == 0) {
+        texture = SDL_CreateTexture(renderer_, format, readable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+        if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+    }
     SDL_FreeSurface(surface);
     if (!texture) {
         failed(file, shown, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    info.rasters.push_back(Texture{texture, w, h, look.mirrorX, look.mirrorY, look.tint, opaque, std::nullopt, frame_});
+    info.rasters.push_back(Texture{.texture = texture, .width = w, .height = h, .mirroredX = look.mirrorX, .mirroredY = look.mirrorY,
+                                   .tint = look.tint, .angle = look.angle, .uprightWidth = w, .opaque = opaque, .lastUsed = now_});
     return &info.rasters.back();
+}
+
+TextureCache::Texture* TextureCache::loadTurned(File& info, const std::string& file, int width, int height, const Look& look,
+                                                const std::string& shown) {
+    if (info.svg.empty()) {
+        std::string error;
+        auto bytes = content_.read(file, &error);
+        if (!bytes) {
+            failed(file, shown, error);
+            return nullptr;
+        }
+        info.svg = std::move(*bytes);
+    }
+    const std::optional<std::string> turned = turnedSvg(info.svg, width, height, look.angle);
+    if (!turned) {
+        failed(file, shown, "cannot read the picture's size");
+        return nullptr;
+    }
+    SDL_Surface* surface = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromConstMem(turned->data(), static_cast<int>(turned->size()))) {
+        surface = toRendererFormat(IMG_LoadSizedSVG_RW(rw, 0, 0));
+        SDL_RWclose(rw);
+    }
+    if (!surface) {
+        failed(file, shown, IMG_GetError());
+        return nullptr;
+    }
+    Texture* kept = keep(info, surface, look, file, shown);
+    if (kept) kept->uprightWidth = width;
+    return kept;
 }
 
 void TextureCache::failed(const std::string& file, const std::string& shown, const std::string& why) {
@@ -246,12 +455,18 @@ void TextureCache::failed(const std::string& file, const std::string& shown, con
     log_.error("Cannot draw " + shown + ": " + why);
 }
 
-void TextureCache::endFrame() {
+void TextureCache::endFrame(double now) {
     ++frame_;
-    if (frame_ % kKeepFrames != 0) return;
+    freshThisFrame_ = stampsThisFrame_ = 0;
+    now_ = now;
     for (auto& [file, info] : files_) {
-        std::erase_if(info.rasters, [this](const Texture& t) {
-            if (frame_ - t.lastUsed <= kKeepFrames) return false;
+        // A large raster of a picture still drawn (at another pulse size) stays.
+        double pictureLastDrawn = 0;
+        for (const Texture& t : info.rasters) pictureLastDrawn = std::max(pictureLastDrawn, t.lastUsed);
+        std::erase_if(info.rasters, [&](const Texture& t) {
+            const bool large = t.width * t.height >= TextureCache::kLargeRasterPixels;
+            const double keep = large && now_ - pictureLastDrawn > kKeepLargeSeconds ? kKeepLargeSeconds : kKeepSeconds;
+            if (now_ - t.lastUsed <= keep) return false;
             SDL_DestroyTexture(t.texture);
             return true;
         });

@@ -3,17 +3,30 @@
 //  - SVG art is rasterised at the size it is drawn, mirrored as it is drawn; a raster
 //    serves sizes within kExactRange of its own and is then copied at its own size.
 //    A picture whose size keeps changing (a pop-in, a growing bar) gets at most
-//    kFreshRastersPerSecond new rasters a second and is otherwise scaled from the
-//    nearest raster within kReuseRange;
+//    kFreshRastersPerSecond new rasters a second (and all pictures together
+//    kFreshRastersPerFrame a frame, so no frame does much rasterising beyond a
+//    picture's first raster) and is otherwise scaled from the nearest raster within
+//    kReuseRange;
 //  - a picture of one plain colour (a backdrop, a panel of white) is never rasterised
 //    beyond a small probe: it is drawn as a filled rectangle of that colour;
+//  - a turned SVG picture gets a raster drawn at its angle (rounded to a step small
+//    enough that no edge moves by more than about a pixel), copied like an upright
+//    one, once it has been drawn at that angle kSteadyTurns times; until then (and
+//    while fresh rasters are made too often) the renderer turns the upright raster;
+//  - a small turned picture (a spark, a piece of confetti) whose pixels can be read
+//    is turned from its upright raster in memory, its angle and size rounded more
+//    coarsely (kStampAngleStep, kStampRange), so that a few dozen of these stamps
+//    serve a whole shower of particles;
 //  - a tinted picture gets a raster in its tint (a tint while copying would take the
 //    software renderer off its fast copy); one whose tint keeps changing is tinted
 //    from its untinted raster while copying;
 //  - PNG art is loaded once, and mirrored or tinted copies of it made as drawn.
-// Rasters not drawn for a while are dropped.
+// Rasters not drawn for a while are dropped, large ones sooner.
 #pragma once
 
+#include <cstdint>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -28,14 +41,25 @@ struct SDL_Texture;
 
 namespace pf {
 
+class ContentSource;
 class Log;
 struct Sprite;
 
 // How a picture is drawn, as far as its raster can hold it.
 struct RasterLook {
     bool mirrorX = false, mirrorY = false;
-    Color tint;  // only red, green and blue count
+    Color tint;        // only red, green and blue count
+    float angle = 0;   // degrees counter-clockwise, 0 <= angle < 360 (SVG art only)
 };
+
+// The SVG document `svg` drawn `width` x `height` pixels and turned `degrees`
+// counter-clockwise about its centre, on a canvas of its bounding box; nullopt when
+// the document's size cannot be read.
+std::optional<std::string> turnedSvg(const std::string& svg, int width, int height, float degrees);
+
+// The 32-bit picture `pixels` (alpha in the top byte) turned `degrees` counter-
+// clockwise about its centre, on a new surface of its bounding box in `format`.
+SDL_Surface* turnedPixels(const std::uint32_t* pixels, int pitch, int width, int height, float degrees, std::uint32_t format);
 
 class TextureCache {
 public:
@@ -43,20 +67,32 @@ public:
     static constexpr float kExactRange = 1.015f;
     static constexpr float kReuseRange = 1.25f;
     static constexpr int kFreshRastersPerSecond = 6;
+    static constexpr int kFreshRastersPerFrame = 1;
+    static constexpr int kSteadyTurns = 20;
     static constexpr int kMaxRasterSide = 4096;
-    static constexpr int kProbeWidth = 64;  // the raster that tells a plain colour of a picture first drawn large
+    static constexpr float kLargestStamp = 64;  // pixels, the longer side
+    static constexpr float kStampAngleStep = 10;  // degrees
+    static constexpr float kStampRange = 1.08f;
+    static constexpr int kStampsPerFrame = 8;
+    static constexpr int kProbeWidth = 64;
+    static constexpr float kLargeRasterPixels = 512 * 512;  // kept briefly when not drawn
+    // Whether a picture drawn `width` x `height` pixels turned is drawn as a stamp.
+    static bool isStampSize(float width, float height) { return std::max(std::abs(width), std::abs(height)) < kLargestStamp; }  // the raster that tells a plain colour of a picture first drawn large
 
     struct Texture {
         SDL_Texture* texture = nullptr;  // null for a plain-colour picture
         int width = 0, height = 0;
         bool mirroredX = false, mirroredY = false;  // the raster is drawn mirrored
         Color tint;                                  // red, green and blue the raster is tinted by
+        float angle = 0;       // the raster shows the picture turned by this much, inside its bounding box
+        int uprightWidth = 0;  // the picture's width before turning
         bool opaque = false;  // no transparent pixel: drawn untinted, it is a plain copy
         std::optional<Color> plainColour;  // the picture is this one colour
-        unsigned long lastUsed = 0;
+        double lastUsed = 0;  // game seconds
     };
 
-    TextureCache(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {}
+    // Pictures are read from `content`.
+    TextureCache(SDL_Renderer* renderer, Log& log, const ContentSource& content) : renderer_(renderer), log_(log), content_(content) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -68,36 +104,56 @@ public:
     // Off, plain-colour pictures are rasterised like any other (the general drawing
     // path, which the fast ones are compared with).
     void setPlainColours(bool on) { plainColours_ = on; }
-    // Drops what was not drawn in the last frames; call once per rendered frame.
-    void endFrame();
+    // On, textures are made so that their pixels can be read back (the software
+    // renderer's own pictures in memory, which the renderer then blends itself), and
+    // small turned pictures are stamps.
+    void setReadable(bool on) { readable_ = on; }
+    // Drops what was not drawn in the last seconds of game time; call once per
+    // rendered frame.
+    void endFrame(double now);
+    // Drops every texture (what was learnt of each picture stays); each is made again
+    // when next asked for.
+    void dropTextures();
     // Rasters held for one file (tests and diagnostics).
     std::size_t rasterCount(const std::string& file) const;
 
 private:
     struct File {
         bool probed = false;
+        std::string svg;  // the file's text, kept once a turned raster is made
         float aspect = 1;  // width / height
         Texture plain;  // what a plain-colour picture is drawn as
         std::vector<Texture> rasters;
         std::vector<unsigned long> madeAt;  // frames of the last fresh rasters
+        std::map<float, int> turns;         // times drawn at each angle without a raster of it
     };
     bool probe(File& info, const std::string& file, const std::string& shown);
     void learn(File& info, SDL_Surface* firstRaster);
     Texture* choose(File& info, float needed, const Look& look);
+    Texture* stamp(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
     Texture* nearest(File& info, float needed, const Look& look, float& distance);
     bool mayRasteriseAgain(File& info) const;
     // SVG art fitted into rasterWidth x rasterHeight (0: by the width alone); PNG art
     // (0 x 0) at its own size.
     Texture* load(File& info, const std::string& file, int rasterWidth, int rasterHeight, const Look& look, const std::string& shown);
     SDL_Surface* read(const std::string& file, int rasterWidth, int rasterHeight);
+    // The picture turned by `look.angle`, `width` x `height` before turning.
+    Texture* loadTurned(File& info, const std::string& file, int width, int height, const Look& look, const std::string& shown);
+    SDL_Surface* toRendererFormat(SDL_Surface* surface);
+    std::uint32_t rendererFormat() const;
+    Texture* keep(File& info, SDL_Surface* surface, const Look& look, const std::string& file, const std::string& shown);
     void failed(const std::string& file, const std::string& shown, const std::string& why);
 
     SDL_Renderer* renderer_;
     Log& log_;
+    const ContentSource& content_;
     std::map<std::string, File> files_;
     std::set<std::string> broken_;
-    unsigned long frame_ = 0;
+    unsigned long frame_ = 0;  // rendered frames
+    int freshThisFrame_ = 0, stampsThisFrame_ = 0;
+    double now_ = 0;
     bool plainColours_ = true;
+    bool readable_ = false;
 };
 
 }  // namespace pf

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/desktop/folder_content.h"
 #include "platform/desktop/pointer_timeline.h"
 #include "platform/desktop/screen_fit.h"
 #include "platform/desktop/start_up.h"
@@ -92,12 +93,13 @@ TEST(StartUp, FindsContentAndChoosesTheStartScene) {
     EXPECT_FALSE(findContentRoot({without}));
 
     const SceneCatalogue catalogue{{"0Title", "0Title.json"}, {"Showcase", "Showcase.json"}};
+    const FolderContent content(with);
     std::string error;
-    EXPECT_EQ(chooseStartScene("", catalogue, with, "0Title", "Showcase", &error), "Showcase") << "no title file yet";
+    EXPECT_EQ(chooseStartScene("", catalogue, content, "0Title", "Showcase", &error), "Showcase") << "no title file yet";
     std::ofstream(root / "with" / "scenes" / "0Title.json") << "{}";
-    EXPECT_EQ(chooseStartScene("", catalogue, with, "0Title", "Showcase", &error), "0Title");
-    EXPECT_EQ(chooseStartScene("Showcase", catalogue, with, "0Title", "Showcase", &error), "Showcase");
-    EXPECT_EQ(chooseStartScene("../etc/passwd", catalogue, with, "0Title", "Showcase", &error), "");
+    EXPECT_EQ(chooseStartScene("", catalogue, content, "0Title", "Showcase", &error), "0Title");
+    EXPECT_EQ(chooseStartScene("Showcase", catalogue, content, "0Title", "Showcase", &error), "Showcase");
+    EXPECT_EQ(chooseStartScene("../etc/passwd", catalogue, content, "0Title", "Showcase", &error), "");
     EXPECT_NE(error.find("\"../etc/passwd\" is not a known scene"), std::string::npos) << error;
     std::filesystem::remove_all(root);
 }

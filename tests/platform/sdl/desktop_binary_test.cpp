@@ -2,67 +2,18 @@
 // real window under a virtual X server. Skipped when the binary is not built.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/desktop/replay_script.h"
+#include "platform/sdl/desktop_binary.h"
 
 namespace pf {
 namespace {
 
+using testing::DesktopBinary;
+using testing::Finished;
+using testing::readFile;
 namespace fs = std::filesystem;
-
-const fs::path kBinary = fs::path(FOODTRUCK_BINARY_DIR) / "foodtruck";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct Finished {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-class DesktopBinary : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!fs::exists(kBinary)) GTEST_SKIP() << kBinary << " is not built";
-        dir_ = fs::temp_directory_path() / ("foodtruck-binary-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        if (!dir_.empty()) fs::remove_all(dir_, ec);
-    }
-
-    fs::path file(const std::string& name) const { return dir_ / name; }
-
-    // `prefix` goes before the binary (e.g. "xvfb-run -a"); every run is bounded in time.
-    Finished run(const std::string& args, const std::string& prefix = "") const {
-        const fs::path out = file("stdout.txt"), err = file("stderr.txt");
-        const std::string command = "timeout 120 " + prefix + " " + kBinary.string() + " " + args + " >" + out.string() + " 2>" + err.string();
-        const int status = std::system(command.c_str());
-        Finished r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = readFile(out);
-        r.err = readFile(err);
-        return r;
-    }
-
-    void write(const std::string& name, const std::string& text) const { std::ofstream(file(name), std::ios::binary) << text; }
-
-    fs::path dir_;
-};
 
 // A press and release on the showcase's button (its confetti is random), a drag
 // and a back key, at 1280x720.
@@ -89,7 +40,7 @@ TEST_F(DesktopBinary, ExitCodesAndMessages) {
         {"--fps 0 --headless --seconds 1", 2, "--fps expects"},
         {"--headless --seconds 1 --scene NoSuchScene", 2, "\"NoSuchScene\" is not a known scene"},
         {"--headless --seconds 1 --replay " + file("bad-replay.txt").string(), 2, "bad-replay.txt:2: unknown event \"wiggle\""},
-        {"--headless --seconds 1 --content " + file("nowhere").string(), 2, "is not a content folder"},
+        {"--headless --seconds 1 --content " + file("nowhere").string(), 2, "nowhere: no such content folder or archive"},
         {"--headless --seconds 0.5 --scene Showcase", 0, ""},
     };
     for (const Case& c : cases) {

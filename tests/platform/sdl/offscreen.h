@@ -1,11 +1,13 @@
 // Renders the engine of a headless run with the real SDL renderer into an
 // in-memory picture, and reads pixels back with y up like the engine's screen.
+// Pictures and fonts come from the real content folder.
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
 
+#include "platform/desktop/folder_content.h"
 #include "platform/desktop/screen_fit.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -33,10 +35,10 @@ inline std::ostream& operator<<(std::ostream& os, Rgb c) { return os << "rgb(" <
 
 class Offscreen {
 public:
-    Offscreen(int width, int height) : session_(SdlSession::Video::None) {
+    Offscreen(int width, int height) : content_(std::string(FOODTRUCK_SOURCE_DIR) + "/content"), session_(SdlSession::Video::None) {
         std::string error;
         target_ = OffscreenTarget::create(width, height, &error);
-        if (target_) renderer_ = std::make_unique<SceneRenderer>(target_->renderer(), log_);
+        if (target_) renderer_ = std::make_unique<SceneRenderer>(target_->renderer(), log_, content_);
         if (renderer_) renderer_->drawDirectlyInto(target_->surface());
     }
     bool ok() const { return session_.ok() && renderer_ != nullptr; }
@@ -61,11 +63,13 @@ public:
     Rgb at(Vec2 p) const { return at(p.x, p.y); }
 
     bool savePng(const std::string& path) const { return target_->savePng(path, nullptr); }
+    SDL_Surface* surface() const { return target_->surface(); }
     SceneRenderer& renderer() { return *renderer_; }
     RecordingLog& log() { return log_; }
 
 private:
     RecordingLog log_;
+    FolderContent content_;
     SdlSession session_;
     std::unique_ptr<OffscreenTarget> target_;
     std::unique_ptr<SceneRenderer> renderer_;

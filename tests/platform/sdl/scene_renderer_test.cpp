@@ -146,8 +146,7 @@ TEST(SceneRenderer, ShineBrightensOnlyThePicturesOwnPixels) {
 }
 
 Sprite artSprite(const std::string& path) {
-    const std::string file = std::string(FOODTRUCK_SOURCE_DIR) + "/content/art/" + path;
-    return Sprite{path, path, file};
+    return Sprite{path, path, "art/" + path};
 }
 
 class TextureCacheTest : public ::testing::Test {
@@ -158,25 +157,38 @@ protected:
 };
 
 TEST_F(TextureCacheTest, RastersAtTheDrawnSizeWhileTheSizeDoesNotChangeTooOften) {
-    const Sprite sprite = artSprite("ui/play.svg");
-
-    const TextureCache::Texture* first = cache().get(sprite, 100, 100);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->width, 100) << "rasterised at the drawn size";
-    EXPECT_EQ(cache().get(sprite, 101, 101)->width, 100) << "within a pixel and a half in a hundred: the same raster";
-    EXPECT_EQ(cache().get(sprite, 110, 110)->width, 110) << "a pulse: a raster of its own, copied without scaling";
-    EXPECT_EQ(cache().get(sprite, 200, 200)->width, 200) << "drawn twice as large: a new, sharp raster";
-    EXPECT_EQ(cache().get(sprite, 100, 100)->width, 100) << "the first raster still serves its size";
+    const Sprite sprite = artSprite("ui/play.svg"), other = artSprite("ui/dot.svg");
+    double now = 0;
+    auto endFrame = [&] { cache().endFrame(now += 1.0 / 60); };
+    // The width of the raster `s` is drawn with at `size` x `size` pixels, in a frame of its own.
+    auto drawn = [&](const Sprite& s, float size) {
+        const TextureCache::Texture* t = cache().get(s, size, size);
+        endFrame();
+        return t ? t->width : 0;
+    };
+    EXPECT_EQ(drawn(sprite, 100), 100) << "rasterised at the drawn size";
+    EXPECT_EQ(drawn(sprite, 101), 100) << "within a pixel and a half in a hundred: the same raster";
+    EXPECT_EQ(drawn(sprite, 110), 110) << "a pulse: a raster of its own, copied without scaling";
+    EXPECT_EQ(drawn(sprite, 200), 200) << "drawn twice as large: a new, sharp raster";
+    EXPECT_EQ(drawn(sprite, 100), 100) << "the first raster still serves its size";
     EXPECT_EQ(cache().rasterCount(sprite.filePath), 3u);
 
     // A size that changes every frame gets only so many fresh rasters; then the
     // nearest one near enough serves, scaled.
-    for (int frame = 0; frame < 60; ++frame) cache().endFrame();  // a second later
-    for (int i = 0; i < TextureCache::kFreshRastersPerSecond; ++i) cache().get(sprite, 120.0f + 4 * i, 120.0f + 4 * i);
+    for (int frame = 0; frame < 60; ++frame) endFrame();  // a second later
+    for (int i = 0; i < TextureCache::kFreshRastersPerSecond; ++i) drawn(sprite, 120.0f + 4 * i);
     const std::size_t made = cache().rasterCount(sprite.filePath);
-    EXPECT_EQ(cache().get(sprite, 150, 150)->width, 140) << "too many fresh rasters lately";
+    EXPECT_EQ(drawn(sprite, 150), 140) << "too many fresh rasters lately";
     EXPECT_EQ(cache().rasterCount(sprite.filePath), made);
-    EXPECT_EQ(cache().get(sprite, 400, 400)->width, 400) << "none near enough: a fresh one all the same";
+    EXPECT_EQ(drawn(sprite, 400), 400) << "none near enough: a fresh one all the same";
+
+    // All pictures together get one raster of another size a frame; a first one always.
+    for (int frame = 0; frame < 60; ++frame) endFrame();
+    EXPECT_EQ(cache().get(sprite, 250, 250)->width, 250);
+    EXPECT_EQ(cache().get(other, 100, 100)->width, 100) << "a first raster";
+    EXPECT_EQ(cache().get(other, 120, 120)->width, 100) << "another size waits for the next frame";
+    endFrame();
+    EXPECT_EQ(cache().get(other, 120, 120)->width, 120);
 }
 
 TEST_F(TextureCacheTest, KeepsRastersMirroredAndTintedAsDrawn) {
@@ -207,6 +219,41 @@ TEST_F(TextureCacheTest, APlainColourPictureIsNeverRasterisedLarge) {
 
     cache().setPlainColours(false);
     EXPECT_NE(cache().get(white, 300, 300)->texture, nullptr) << "the general path draws the raster itself";
+}
+
+TEST(TurnedSvg, PutsThePictureTurnedOnACanvasOfItsBoundingBox) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100"><rect width="200" height="100"/></svg>)";
+    struct Case {
+        float degrees;
+        const char* canvas;
+    } cases[] = {
+        {90, R"(width="50" height="100")"},
+        {180, R"(width="100" height="50")"},
+        {45, R"(width="107" height="107")"},
+    };
+    for (const Case& c : cases) {
+        const auto turned = turnedSvg(svg, 100, 50, c.degrees);
+        ASSERT_TRUE(turned.has_value());
+        EXPECT_NE(turned->find(c.canvas), std::string::npos) << c.degrees << ": " << *turned;
+        EXPECT_NE(turned->find("<rect width=\"200\" height=\"100\"/>"), std::string::npos) << "the picture itself is kept";
+    }
+    EXPECT_FALSE(turnedSvg("<svg><rect/></svg>", 100, 50, 30)) << "no size to turn it by";
+    EXPECT_FALSE(turnedSvg("not a picture", 100, 50, 30));
+}
+
+TEST(TurnedPixels, TurnsCounterClockwiseOnTheScreen) {
+    // 4 x 2 pixels, transparent but for the top right one.
+    std::vector<Uint32> picture(8, 0);
+    picture[3] = 0xffff0000u;
+    SDL_Surface* turned = turnedPixels(picture.data(), 4 * 4, 4, 2, 90, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(turned, nullptr);
+    EXPECT_EQ(turned->w, 2);
+    EXPECT_EQ(turned->h, 4);
+    auto at = [&](int x, int y) { return static_cast<const Uint32*>(turned->pixels)[y * (turned->pitch / 4) + x]; };
+    EXPECT_EQ(at(0, 0) >> 24, 255u) << "the top right corner is now the top left one";
+    EXPECT_EQ(at(0, 0) & 0xffffffu, 0xff0000u) << "in its own colour";
+    EXPECT_EQ(at(1, 3) >> 24, 0u);
+    SDL_FreeSurface(turned);
 }
 
 TEST_F(TextureCacheTest, AMissingPictureIsReportedOnce) {

@@ -1,0 +1,32 @@
+#include "platform/content_source.h"
+
+namespace pf {
+
+bool isSafeContentPath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    if (path.find('\0') != std::string_view::npos) return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const auto slash = path.find('/', start);
+        const auto part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::optional<std::uint64_t> ContentSource::fileSize(std::string_view path) const {
+    if (!isSafeContentPath(path)) return std::nullopt;
+    return sizeOf(path);
+}
+
+std::optional<std::string> ContentSource::read(std::string_view path, std::string* error) const {
+    if (!isSafeContentPath(path)) {
+        if (error) *error = "not a content path: \"" + std::string(path) + "\"";
+        return std::nullopt;
+    }
+    return readFile(path, error);
+}
+
+}  // namespace pf
