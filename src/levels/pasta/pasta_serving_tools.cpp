@@ -8,6 +8,7 @@
 #include "platform/scene_object.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "shell/locked_look.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_switches.h"
 
@@ -33,6 +34,8 @@ void PastaPlacementinPlateController::onPlaced(pf::SceneObject& pan, const pf::R
     setImageAlpha(plate.child(0), 0);
     StartWorking = false;
     setInteractable(&pan, false);
+    // The pan pours in its own colours, not greyed as it was before the stove went off.
+    showInUse(pan);
     setShadow(pan, 0);
     showEffect(l.pastaSousePs, true);
     if (l.finalPanPos) {

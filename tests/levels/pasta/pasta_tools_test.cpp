@@ -219,6 +219,44 @@ TEST(PastaTools, IngredientsLockEachOtherWhilePouringAndThePouredStayLocked) {
     EXPECT_TRUE(level.pulsing(*mm.spoonForPastaMixing));
 }
 
+// What pours is in use, not unavailable: the bowl tipped into the pot and the pan
+// pouring onto the plate keep their own colours while they are locked, and only the
+// bowls that have to wait are greyed.
+TEST(PastaTools, WhatPoursKeepsItsColoursWhileTheWaitingBowlsAreGreyed) {
+    PastaRun level;
+    ASSERT_TRUE(level.loaded);
+    PastaMakingManager& mm = m(level);
+    auto red = [&](const pf::SceneObject& o) { return o.get<pf::Image>()->color.r; };
+    level.doTasksUpTo(PastaTask::Ingredients);
+    pf::SceneObject& poured = level.ingredient(1);
+    level.press(poured);
+    for (int i = 0; i < 60 && mm.SelectedReference; ++i) {
+        level.run->pointerMove(level.screenOf(level.pot()));
+        level.run->frame();
+    }
+    level.release();
+    level.run->seconds(0.1);  // still pouring, the others still locked
+    ASSERT_FALSE(level.interactable(poured));
+    EXPECT_FLOAT_EQ(red(poured), 1);
+    EXPECT_FLOAT_EQ(red(*poured.child(1)), 1);
+    EXPECT_LT(red(level.ingredient(2)), 1);  // waits, greyed
+
+    level.run->seconds(0.5);
+    for (int k = 2; k <= 4; ++k) {
+        level.drop(level.ingredient(k), level.pot());
+        level.run->seconds(0.5);
+    }
+    level.run->seconds(0.5);
+    level.doTask(PastaTask::Mix);
+    level.doTask(PastaTask::SwitchOff);
+    level.carry(*mm.finalPasta, *mm.finalPastaPlate);
+    level.release();
+    level.run->seconds(0.5);
+    ASSERT_FALSE(level.interactable(*mm.finalPasta));
+    EXPECT_FLOAT_EQ(red(*mm.finalPasta), 1);
+    EXPECT_FLOAT_EQ(red(*mm.finalPasta->child(0)), 1);
+}
+
 // The mixing spoon moves the pasta and every ingredient's pieces while it touches the
 // pot, and freezes them all when let go; it stays oily once it has been in the pot.
 TEST(PastaTools, TheMixingSpoonMovesEveryPieceOnlyWhileItTouchesThePot) {
