@@ -265,16 +265,28 @@ TEST(PastaTools, TheMixingSpoonMovesEveryPieceOnlyWhileItTouchesThePot) {
     PastaMakingManager& mm = m(level);
     level.doTasksUpTo(PastaTask::Mix);
     level.run->seconds(1.0);
+    auto heights = [&] {
+        std::vector<std::pair<pf::SceneObject*, float>> pieces;
+        for (const auto& p : mm.pastaPieces()->children()) pieces.push_back({p.get(), p->worldPosition().y});
+        for (int k = 1; k <= 4; ++k)
+            for (const auto& p : mm.ingredientPieces(k)->children()) pieces.push_back({p.get(), p->worldPosition().y});
+        return pieces;
+    };
+
+    // In the pot for a while: every piece, the pasta's and each ingredient's, bobs.
+    const auto before = heights();
     level.press(*mm.spoonForPastaMixing);
-    level.stir([&] { return level.mixing().ratio() > 0.3f; });
+    int frames = 0;
+    level.stir([&] { return level.mixing().ratio() > 0.3f && ++frames > 40; });
+    ASSERT_FALSE(level.mixing().finished());
+    for (const auto& [piece, y] : before) EXPECT_NE(piece->worldPosition().y, y) << piece->describe();
+
+    // Let go: they all stand still where they are.
     level.release();
     EXPECT_EQ(level.picture(*mm.spoonForPastaMixing), mm.spoonWithOilSp);
-    std::vector<std::pair<pf::SceneObject*, float>> pieces;
-    for (const auto& p : mm.pastaPieces()->children()) pieces.push_back({p.get(), p->worldPosition().y});
-    for (int k = 1; k <= 4; ++k)
-        for (const auto& p : mm.ingredientPieces(k)->children()) pieces.push_back({p.get(), p->worldPosition().y});
+    const auto stillAt = heights();
     level.run->seconds(0.5);
-    for (const auto& [piece, y] : pieces) EXPECT_FLOAT_EQ(piece->worldPosition().y, y) << piece->describe();
+    for (const auto& [piece, y] : stillAt) EXPECT_FLOAT_EQ(piece->worldPosition().y, y) << piece->describe();
 }
 
 // The served pasta lands in the box at 0.8 of its size and stays there, drawn where it
