@@ -289,6 +289,37 @@ TEST(PastaTools, TheMixingSpoonMovesEveryPieceOnlyWhileItTouchesThePot) {
     for (const auto& [piece, y] : stillAt) EXPECT_FLOAT_EQ(piece->worldPosition().y, y) << piece->describe();
 }
 
+// A child who grabs the closed box the moment it appears, while the kid is still on
+// the way in, and lets it go: the kid still comes all the way in and takes the box.
+TEST(PastaTools, TheBoxGrabbedAsItAppearsStillFindsTheKid) {
+    // Where the kid stands when nobody hurries it (the same seed calls the same kid).
+    PastaRun calm(1024, 768);
+    ASSERT_TRUE(calm.loaded);
+    calm.doTasksUpTo(PastaTask::Deliver);
+    ASSERT_NE(calm.calledKid(), nullptr);
+    const pf::Vec2 standsAt = calm.screenOf(*calm.calledKid());
+
+    PastaRun level(1024, 768);
+    ASSERT_TRUE(level.loaded);
+    PastaMakingManager& mm = m(level);
+    level.doTasksUpTo(PastaTask::PackFries);
+    level.drop(level.fries(), *mm.box);
+    for (int i = 0; i < 300 && !level.shown(*mm.closeBox); ++i) level.run->frame();
+    ASSERT_TRUE(level.shown(*mm.closeBox));
+    level.run->frame();
+    level.press(*mm.closeBox);
+    level.holdAt(level.screenOf(kAway), 3);
+    level.release();
+    level.run->seconds(2.2);
+
+    pf::SceneObject* kid = level.calledKid();
+    ASSERT_NE(kid, nullptr);
+    EXPECT_NEAR(level.screenOf(*kid).x, standsAt.x, 1);
+    EXPECT_NEAR(level.screenOf(*kid).y, standsAt.y, 1);
+    level.doTask(PastaTask::Deliver);
+    EXPECT_TRUE(level.engine().levelFinished());
+}
+
 // The served pasta lands in the box at 0.8 of its size and stays there, drawn where it
 // landed, when it changes parent.
 TEST(PastaTools, TheServedPastaKeepsItsPlaceWhenItGoesIntoTheBox) {
