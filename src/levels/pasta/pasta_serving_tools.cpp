@@ -95,8 +95,9 @@ void PastaPackingInBoxController::landed(pf::SceneObject& item, std::int32_t cou
 
 namespace {
 // The closed box takes presses, and pulses, once it stands in the middle and the kid has
-// come in. Picked up and let go earlier, its release would stop every move of the kids
-// (their pulses stop so), and the kid would stay where it was on its way, maybe off screen.
+// come in. Picked up and let go earlier, its release would stop the kids' pulses, which
+// removes every tween they have, their walk too: the kid would stay where it was on its
+// way, maybe off screen.
 pf::Routine offerWhenTheKidIsThere(pf::SceneObject* closedBox) {
     co_await pf::wait(kKidThereAfter);
     setInteractable(closedBox, true);
