@@ -2,6 +2,7 @@
 
 #include "platform/field_codec.h"
 #include "platform/registry.h"
+#include "platform/scene_object.h"
 #include "platform/ui.h"
 
 namespace ft {
@@ -18,9 +19,19 @@ void LockedLook::update() {
     if (locked != shownLocked_) apply(locked);
 }
 
+void LockedLook::retire() {
+    if (padlock) padlock->setActive(false);
+    apply(false);
+    setEnabled(false);
+}
+
 void LockedLook::apply(bool locked) {
     shownLocked_ = locked;
     pictures_.apply(locked ? lockedTint : pf::Color::white());
+}
+
+void showInUse(pf::SceneObject& element) {
+    if (auto* look = element.get<LockedLook>()) look->retire();
 }
 
 void LockedLook::describe(pf::Registry& registry) {

@@ -23,6 +23,9 @@ public:
     void start() override;
     // Every frame: padlock and tint follow the button.
     void update() override;
+    // The element is in use for good (a pan pouring, an ingredient tipped into the pot):
+    // it shows its own colours and no longer follows its button, which stays locked.
+    void retire();
 
     static void describe(pf::Registry& registry);
 
@@ -32,5 +35,8 @@ private:
     PictureTint pictures_;
     bool shownLocked_ = false;
 };
+
+// Retires the LockedLook of `element`, when it has one.
+void showInUse(pf::SceneObject& element);
 
 }  // namespace ft

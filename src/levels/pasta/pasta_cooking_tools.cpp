@@ -10,6 +10,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "shell/locked_look.h"
 #include "shell/ui_switches.h"
 
 namespace ft {
@@ -132,6 +133,8 @@ void PastaIngredientsAddition::onPlaced(pf::SceneObject& ingredient, const pf::R
     setWorldTurn(ingredient, target.localEuler().z);
     ingredient.setWorldPosition(target.worldPosition());
     setInteractable(&ingredient, false);
+    // It pours now: not greyed like the bowls that wait.
+    showInUse(ingredient);
     if (pf::SceneObject* pouring = ingredient.child(0)) setAnimation(*pouring, true);
     if (pf::SceneObject* pot = l.pot()) pf::stopPulse(*pot, 1);
     if (++PastaMakingManager::ingredientsCounter == PastaMakingManager::kIngredients) {

@@ -8,6 +8,7 @@
 #include "platform/scene_object.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "shell/locked_look.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_switches.h"
 
@@ -20,6 +21,8 @@ constexpr float kServedPastaInBox = 0.8f;
 constexpr float kFriesPulse = 0.95f;
 constexpr float kCloseBoxAfter = 1.0f;
 constexpr float kClosedBoxPulse = 1.1f;
+// The box slides for 1 s and the kid walks in for 0.8 s.
+constexpr float kKidThereAfter = 1.1f;
 
 PastaMakingManager& level(const ToolController& tool) { return tool.manager<PastaMakingManager>(); }
 }  // namespace
@@ -33,6 +36,8 @@ void PastaPlacementinPlateController::onPlaced(pf::SceneObject& pan, const pf::R
     setImageAlpha(plate.child(0), 0);
     StartWorking = false;
     setInteractable(&pan, false);
+    // The pan pours in its own colours, not greyed as it was before the stove went off.
+    showInUse(pan);
     setShadow(pan, 0);
     showEffect(l.pastaSousePs, true);
     if (l.finalPanPos) {
@@ -88,14 +93,27 @@ void PastaPackingInBoxController::landed(pf::SceneObject& item, std::int32_t cou
     }
 }
 
-// The closed box slides to the middle and pulses there to be taken to the kid.
+namespace {
+// The closed box takes presses, and pulses, once it stands in the middle and the kid has
+// come in. Picked up and let go earlier, its release would stop the kids' pulses, which
+// removes every tween they have, their walk too: the kid would stay where it was on its
+// way, maybe off screen.
+pf::Routine offerWhenTheKidIsThere(pf::SceneObject* closedBox) {
+    co_await pf::wait(kKidThereAfter);
+    setInteractable(closedBox, true);
+    pf::pulse(*closedBox, kClosedBoxPulse);
+}
+}  // namespace
+
+// The closed box slides to the middle while one kid comes for it.
 void PastaPackingInBoxController::EnableCloseBox() {
     auto& l = level(*this);
     showEffect(l.steam1, false);
     showEffect(l.steam2, false);
     if (l.closeBox) {
         slideToCentre(*l.closeBox);
-        pf::pulse(*l.closeBox, kClosedBoxPulse);
+        setInteractable(l.closeBox, false);
+        l.startRoutine(offerWhenTheKidIsThere(l.closeBox));
     }
     l.callOneKid();
     setShown(l.closeBox, true);

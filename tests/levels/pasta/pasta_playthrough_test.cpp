@@ -176,7 +176,7 @@ TEST(PastaPlayThrough, EveryTaskInOrderFromTheStoveToTheKid) {
     EXPECT_TRUE(level.shown(*m.box));
 
     // 11. The served pasta, then the fries, into the box; a second later the closed box
-    // slides in and one kid comes.
+    // slides in and one kid comes; once the kid is there the box can be taken.
     mixer.clearEvents();
     pf::SceneObject& served = level.servedPasta();
     const pf::Vec2 servedOnScreen = level.screenOf(served);
@@ -191,15 +191,19 @@ TEST(PastaPlayThrough, EveryTaskInOrderFromTheStoveToTheKid) {
     EXPECT_EQ(PastaMakingManager::finalPastaCounter, 2);
     EXPECT_EQ(level.fries().parent(), m.box);
     EXPECT_EQ(level.calledKid(), nullptr);  // not before the box closes
-    run.seconds(1.5);
+    run.seconds(1.0);
     EXPECT_EQ(level.oneShots(), (Clips{"CongratsSound1", "CongratsSound1"}));
     EXPECT_FALSE(level.shown(*m.box));
     EXPECT_TRUE(level.shown(*m.closeBox));
     EXPECT_FALSE(effectShown(m.steam1));
     EXPECT_FALSE(effectShown(m.steam2));
-    EXPECT_NEAR(m.closeBox->worldPosition().x, 0, 1e-3);
-    EXPECT_TRUE(level.pulsing(*m.closeBox));
     ASSERT_NE(level.calledKid(), nullptr);
+    EXPECT_FALSE(level.interactable(*m.closeBox));  // the kid is still on the way
+    EXPECT_FALSE(level.pulsing(*m.closeBox));
+    run.seconds(1.3);
+    EXPECT_NEAR(m.closeBox->worldPosition().x, 0, 1e-3);
+    EXPECT_TRUE(level.interactable(*m.closeBox));
+    EXPECT_TRUE(level.pulsing(*m.closeBox));
 
     // 12. The box to the kid: both leave, good job, celebration, the ways out, rotation 2.
     level.settings.setInt(keys::kCurrentlyLoadedScene, 1);

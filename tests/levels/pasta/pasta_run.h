@@ -79,7 +79,7 @@ inline void PastaRun::doTask(PastaTask task) {
         case PastaTask::SwitchOff: run->tap(*m.switchoffButton); run->seconds(0.8); break;
         case PastaTask::Serve: drop(*m.finalPasta, *m.finalPastaPlate); run->seconds(4.2); break;
         case PastaTask::PackPasta: drop(servedPasta(), *m.box); run->seconds(1.2); break;
-        case PastaTask::PackFries: drop(fries(), *m.box); run->seconds(2.2); break;
+        case PastaTask::PackFries: drop(fries(), *m.box); run->seconds(3.0); break;
         case PastaTask::Deliver: drop(*m.closeBox, *calledKid()); run->seconds(1.0); break;
     }
 }

@@ -219,6 +219,44 @@ TEST(PastaTools, IngredientsLockEachOtherWhilePouringAndThePouredStayLocked) {
     EXPECT_TRUE(level.pulsing(*mm.spoonForPastaMixing));
 }
 
+// What pours is in use, not unavailable: the bowl tipped into the pot and the pan
+// pouring onto the plate keep their own colours while they are locked, and only the
+// bowls that have to wait are greyed.
+TEST(PastaTools, WhatPoursKeepsItsColoursWhileTheWaitingBowlsAreGreyed) {
+    PastaRun level;
+    ASSERT_TRUE(level.loaded);
+    PastaMakingManager& mm = m(level);
+    auto red = [&](const pf::SceneObject& o) { return o.get<pf::Image>()->color.r; };
+    level.doTasksUpTo(PastaTask::Ingredients);
+    pf::SceneObject& poured = level.ingredient(1);
+    level.press(poured);
+    for (int i = 0; i < 60 && mm.SelectedReference; ++i) {
+        level.run->pointerMove(level.screenOf(level.pot()));
+        level.run->frame();
+    }
+    level.release();
+    level.run->seconds(0.1);  // still pouring, the others still locked
+    ASSERT_FALSE(level.interactable(poured));
+    EXPECT_FLOAT_EQ(red(poured), 1);
+    EXPECT_FLOAT_EQ(red(*poured.child(1)), 1);
+    EXPECT_LT(red(level.ingredient(2)), 1);  // waits, greyed
+
+    level.run->seconds(0.5);
+    for (int k = 2; k <= 4; ++k) {
+        level.drop(level.ingredient(k), level.pot());
+        level.run->seconds(0.5);
+    }
+    level.run->seconds(0.5);
+    level.doTask(PastaTask::Mix);
+    level.doTask(PastaTask::SwitchOff);
+    level.carry(*mm.finalPasta, *mm.finalPastaPlate);
+    level.release();
+    level.run->seconds(0.5);
+    ASSERT_FALSE(level.interactable(*mm.finalPasta));
+    EXPECT_FLOAT_EQ(red(*mm.finalPasta), 1);
+    EXPECT_FLOAT_EQ(red(*mm.finalPasta->child(0)), 1);
+}
+
 // The mixing spoon moves the pasta and every ingredient's pieces while it touches the
 // pot, and freezes them all when let go; it stays oily once it has been in the pot.
 TEST(PastaTools, TheMixingSpoonMovesEveryPieceOnlyWhileItTouchesThePot) {
@@ -227,16 +265,59 @@ TEST(PastaTools, TheMixingSpoonMovesEveryPieceOnlyWhileItTouchesThePot) {
     PastaMakingManager& mm = m(level);
     level.doTasksUpTo(PastaTask::Mix);
     level.run->seconds(1.0);
+    auto heights = [&] {
+        std::vector<std::pair<pf::SceneObject*, float>> pieces;
+        for (const auto& p : mm.pastaPieces()->children()) pieces.push_back({p.get(), p->worldPosition().y});
+        for (int k = 1; k <= 4; ++k)
+            for (const auto& p : mm.ingredientPieces(k)->children()) pieces.push_back({p.get(), p->worldPosition().y});
+        return pieces;
+    };
+
+    // In the pot for a while: every piece, the pasta's and each ingredient's, bobs.
+    const auto before = heights();
     level.press(*mm.spoonForPastaMixing);
-    level.stir([&] { return level.mixing().ratio() > 0.3f; });
+    int frames = 0;
+    level.stir([&] { return level.mixing().ratio() > 0.3f && ++frames > 40; });
+    ASSERT_FALSE(level.mixing().finished());
+    for (const auto& [piece, y] : before) EXPECT_NE(piece->worldPosition().y, y) << piece->describe();
+
+    // Let go: they all stand still where they are.
     level.release();
     EXPECT_EQ(level.picture(*mm.spoonForPastaMixing), mm.spoonWithOilSp);
-    std::vector<std::pair<pf::SceneObject*, float>> pieces;
-    for (const auto& p : mm.pastaPieces()->children()) pieces.push_back({p.get(), p->worldPosition().y});
-    for (int k = 1; k <= 4; ++k)
-        for (const auto& p : mm.ingredientPieces(k)->children()) pieces.push_back({p.get(), p->worldPosition().y});
+    const auto stillAt = heights();
     level.run->seconds(0.5);
-    for (const auto& [piece, y] : pieces) EXPECT_FLOAT_EQ(piece->worldPosition().y, y) << piece->describe();
+    for (const auto& [piece, y] : stillAt) EXPECT_FLOAT_EQ(piece->worldPosition().y, y) << piece->describe();
+}
+
+// A child who grabs the closed box the moment it appears, while the kid is still on
+// the way in, and lets it go: the kid still comes all the way in and takes the box.
+TEST(PastaTools, TheBoxGrabbedAsItAppearsStillFindsTheKid) {
+    // Where the kid stands when nobody hurries it (the same seed calls the same kid).
+    PastaRun calm(1024, 768);
+    ASSERT_TRUE(calm.loaded);
+    calm.doTasksUpTo(PastaTask::Deliver);
+    ASSERT_NE(calm.calledKid(), nullptr);
+    const pf::Vec2 standsAt = calm.screenOf(*calm.calledKid());
+
+    PastaRun level(1024, 768);
+    ASSERT_TRUE(level.loaded);
+    PastaMakingManager& mm = m(level);
+    level.doTasksUpTo(PastaTask::PackFries);
+    level.drop(level.fries(), *mm.box);
+    for (int i = 0; i < 300 && !level.shown(*mm.closeBox); ++i) level.run->frame();
+    ASSERT_TRUE(level.shown(*mm.closeBox));
+    level.run->frame();
+    level.press(*mm.closeBox);
+    level.holdAt(level.screenOf(kAway), 3);
+    level.release();
+    level.run->seconds(2.2);
+
+    pf::SceneObject* kid = level.calledKid();
+    ASSERT_NE(kid, nullptr);
+    EXPECT_NEAR(level.screenOf(*kid).x, standsAt.x, 1);
+    EXPECT_NEAR(level.screenOf(*kid).y, standsAt.y, 1);
+    level.doTask(PastaTask::Deliver);
+    EXPECT_TRUE(level.engine().levelFinished());
 }
 
 // The served pasta lands in the box at 0.8 of its size and stays there, drawn where it
