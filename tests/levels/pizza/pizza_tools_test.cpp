@@ -1,7 +1,8 @@
 // The rules of the pizza tools that the play-through does not reach: tools let go
 // away from their target, a spoon pressed while it pours, the collider-dragged tools
 // held still, pushed past their markers or only tapped, the baked pizza dropped outside
-// its place, the counters of an earlier visit, and the drag notifications' subscribers.
+// its place, the oven opened again after the bake, the counters of an earlier visit, and
+// the drag notifications' subscribers.
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -198,6 +199,31 @@ TEST(PizzaTools, TheBakedPizzaLetGoOutsideGoesBackIntoTheOvenTilted) {
     EXPECT_TRUE(p.pulsing(*m.finalPizza));
     p.carry(*m.finalPizza, p.at("PizzaPlace"));  // and it can still be taken out
     EXPECT_FALSE(p.shown(m.ovenEnv));
+    EXPECT_TRUE(p.shown(m.finalPackingBox));
+}
+
+
+// Once the pizza is baked the oven's work is done: opened again to take the pizza out,
+// its open door takes no tap, so the oven cannot be shut on the baked pizza and the
+// switches are not offered for a second bake.
+TEST(PizzaTools, TheOvenOpenedAfterTheBakeCannotBeShutForAnotherBake) {
+    PizzaRun p;
+    ASSERT_TRUE(p.loaded);
+    playUntilTheBake(p);
+    p.run->seconds(13.1);
+    M& m = p.level();
+    ASSERT_TRUE(m.pizzaCooked);
+    p.run->tap(*m.ovenCloseDoor);
+    p.run->frame();
+    ASSERT_TRUE(p.shown(m.ovenOpenDoor));
+    EXPECT_FALSE(p.interactable(*m.ovenOpenDoor)) << "the open door is done with";
+    p.run->tap(*m.ovenOpenDoor);
+    p.run->frame();
+    EXPECT_TRUE(p.shown(m.ovenOpenDoor)) << "the oven stays open for the pizza to be taken out";
+    EXPECT_FALSE(p.interactable(*m.ovenOnButton1));
+    EXPECT_FALSE(p.pulsing(*m.ovenOnButton1)) << "no switch calls for a second bake";
+    EXPECT_TRUE(p.pulsing(*m.finalPizza));
+    p.carry(*m.finalPizza, p.at("PizzaPlace"));
     EXPECT_TRUE(p.shown(m.finalPackingBox));
 }
 
