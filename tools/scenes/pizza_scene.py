@@ -112,7 +112,9 @@ canvas_children.append(tool("FloorSpoon", [-3.7, -0.6], [1.6, 2.4], "flour-spoon
 eggs = [tool("Egg", [x, 0.3], [0.8, 1], "egg", {"type": "EggContrller", "CurrentlySelectedLayer": [9]}, interactable=False)
         for x in (-0.7, 0.7)]
 canvas_children.append(ui("EggTray", [4.6, -2.9], [3, 1.6], [image("egg-tray", raycastTarget=False)], children=eggs))
-# the egg slots over the bowl
+# the egg slots over the bowl, at the scale a broken egg keeps (1.5, the rest BreakEgg
+# gives them), so the egg does not jump in size when it lands
+EGG_SLOT_REST = 1.5
 drip = {"type": "AnimationPlayer", "enabled": False, "loop": False, "length": 0.7, "tracks": [
     {"property": "position", "keys": [{"time": 0, "value": [0, 0.1, 0]}, {"time": 0.7, "value": [0, -0.35, 0]}]}]}
 def slot(name, x, active):
@@ -122,7 +124,7 @@ def slot(name, x, active):
         children=[ui("Shells", [0, 0.1], [0.87, 0.6], [image("egg-shells", raycastTarget=False)], active=False),
                   ui("Drip", [0, 0.1], [0.5, 0.75], [image("egg-drip", raycastTarget=False), drip], active=False),
                   ui("Yolk", [0, -0.35], [0.66, 0.46], [image("egg-yolk", raycastTarget=False)], active=False)],
-        layer=9, active=active)
+        layer=9, active=active, scale=EGG_SLOT_REST)
 canvas_children.append(ui("EggPos", [0, 0], [0, 0], [], children=[slot("Slot0", -0.7, True), slot("Slot1", 0.7, False)]))
 # yeast, jug and whisk come in from the right
 canvas_children.append(tool("DryYeast", AWAY, [1.4, 1.8], "yeast-jar", {"type": "YeastController", "CurrentlySelectedLayer": [10]},

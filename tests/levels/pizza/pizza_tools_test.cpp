@@ -1,8 +1,9 @@
 // The rules of the pizza tools that the play-through does not reach: tools let go
 // away from their target, a spoon pressed while it pours, the collider-dragged tools
 // held still, pushed past their markers or only tapped, the baked pizza dropped outside
-// its place, the oven opened again after the bake, the counters of an earlier visit, and
+// its place, an egg slot's size, the oven opened again after the bake, the counters of an earlier visit, and
 // the drag notifications' subscribers.
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -202,6 +203,31 @@ TEST(PizzaTools, TheBakedPizzaLetGoOutsideGoesBackIntoTheOvenTilted) {
     EXPECT_TRUE(p.shown(m.finalPackingBox));
 }
 
+
+// An egg slot waits at the size the broken egg keeps: the egg landing on it does not
+// make it jump, and it calls for the egg a little above that size.
+TEST(PizzaTools, AnEggSlotKeepsItsSizeWhenTheEggBreaksOnIt) {
+    PizzaRun p;
+    ASSERT_TRUE(p.loaded);
+    M& m = p.level();
+    pf::SceneObject& slot = *m.eggPos->child(0);
+    const float waiting = p.scaleOf(slot);
+    pf::SceneObject& target = p.at("Bowl/FourSpoonPos");
+    for (int spoonful = 1; spoonful <= 4; ++spoonful) {
+        p.carry(*m.floorSpoon, *m.floorSpoon->child(0), target);
+        p.run->seconds(2.6);
+    }
+    ASSERT_TRUE(p.pulsing(slot));
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {  // a whole pulse, out and back
+        p.run->frame();
+        largest = std::max(largest, p.scaleOf(slot));
+    }
+    EXPECT_NEAR(largest, waiting * 1.1f, 0.01f * waiting) << "the call is a little above its size";
+    p.carry(*m.eggTray->child(0), slot);
+    ASSERT_EQ(M::eggCounter, 1);
+    EXPECT_FLOAT_EQ(p.scaleOf(slot), waiting) << "the broken egg keeps the size the slot waited at";
+}
 
 // Once the pizza is baked the oven's work is done: opened again to take the pizza out,
 // its open door takes no tap, so the oven cannot be shut on the baked pizza and the
