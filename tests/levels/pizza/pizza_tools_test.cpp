@@ -1,7 +1,7 @@
 // The rules of the pizza tools that the play-through does not reach: tools let go
 // away from their target, a spoon pressed while it pours, the collider-dragged tools
 // held still, pushed past their markers or only tapped, the baked pizza dropped outside
-// its place, an egg slot's size, the oven opened again after the bake, the counters of an earlier visit, and
+// its place, what waits greyed for its turn, an egg slot's size, the oven opened again after the bake, the counters of an earlier visit, and
 // the drag notifications' subscribers.
 #include <algorithm>
 #include <atomic>
@@ -203,6 +203,51 @@ TEST(PizzaTools, TheBakedPizzaLetGoOutsideGoesBackIntoTheOvenTilted) {
     EXPECT_TRUE(p.shown(m.finalPackingBox));
 }
 
+
+// What is on show but cannot be used yet looks greyed, and takes its own colours the
+// moment its turn comes: the eggs while the flour goes in, each oven switch until the
+// oven is shut or the switch before it has been turned.
+bool greyed(const pf::SceneObject& object) { return object.get<pf::Image>()->color.r < 0.9f; }
+
+TEST(PizzaTools, TheEggsLookGreyedUntilTheFlourIsIn) {
+    PizzaRun p;
+    ASSERT_TRUE(p.loaded);
+    M& m = p.level();
+    pf::SceneObject& firstEgg = *m.eggTray->child(0);
+    pf::SceneObject& secondEgg = *m.eggTray->child(1);
+    EXPECT_TRUE(greyed(firstEgg) && greyed(secondEgg)) << "the eggs wait for the flour";
+    pf::SceneObject& target = p.at("Bowl/FourSpoonPos");
+    for (int spoonful = 1; spoonful <= 4; ++spoonful) {
+        p.carry(*m.floorSpoon, *m.floorSpoon->child(0), target);
+        p.run->seconds(2.6);
+    }
+    EXPECT_FALSE(greyed(firstEgg) || greyed(secondEgg)) << "the flour is in: the eggs can be taken";
+}
+
+TEST(PizzaTools, EachOvenSwitchLooksGreyedUntilItsTurn) {
+    PizzaRun p;
+    ASSERT_TRUE(p.loaded);
+    M& m = p.level();
+    makeDough(p);
+    rollTheDough(p);
+    sauceTheBase(p);
+    grateTheCheese(p);
+    topThePizza(p);
+    p.run->frame();
+    EXPECT_TRUE(greyed(*m.ovenOnButton1) && greyed(*m.ovenOnButton2)) << "the switches wait for the pizza in the shut oven";
+    p.run->tap(*m.ovenCloseDoor);
+    p.run->frame();
+    p.press(*m.finalPizza);
+    p.aim(*m.finalPizza, *m.finalPizza, p.at("Canvas/OvenEnv/Oven/OvenSlot").worldPosition());
+    p.release();
+    p.run->tap(*m.ovenOpenDoor);
+    p.run->frame();
+    EXPECT_FALSE(greyed(*m.ovenOnButton1)) << "the oven is shut: the first switch's turn";
+    EXPECT_TRUE(greyed(*m.ovenOnButton2));
+    p.run->tap(*m.ovenOnButton1);
+    p.run->seconds(1.1);
+    EXPECT_FALSE(greyed(*m.ovenOnButton2)) << "then the second's";
+}
 
 // An egg slot waits at the size the broken egg keeps: the egg landing on it does not
 // make it jump, and it calls for the egg a little above that size.
