@@ -216,11 +216,7 @@ TEST(PizzaTools, TheEggsLookGreyedUntilTheFlourIsIn) {
     pf::SceneObject& firstEgg = *m.eggTray->child(0);
     pf::SceneObject& secondEgg = *m.eggTray->child(1);
     EXPECT_TRUE(greyed(firstEgg) && greyed(secondEgg)) << "the eggs wait for the flour";
-    pf::SceneObject& target = p.at("Bowl/FourSpoonPos");
-    for (int spoonful = 1; spoonful <= 4; ++spoonful) {
-        p.carry(*m.floorSpoon, *m.floorSpoon->child(0), target);
-        p.run->seconds(2.6);
-    }
+    pourTheFlour(p);
     EXPECT_FALSE(greyed(firstEgg) || greyed(secondEgg)) << "the flour is in: the eggs can be taken";
 }
 
@@ -257,11 +253,7 @@ TEST(PizzaTools, AnEggSlotKeepsItsSizeWhenTheEggBreaksOnIt) {
     M& m = p.level();
     pf::SceneObject& slot = *m.eggPos->child(0);
     const float waiting = p.scaleOf(slot);
-    pf::SceneObject& target = p.at("Bowl/FourSpoonPos");
-    for (int spoonful = 1; spoonful <= 4; ++spoonful) {
-        p.carry(*m.floorSpoon, *m.floorSpoon->child(0), target);
-        p.run->seconds(2.6);
-    }
+    pourTheFlour(p);
     ASSERT_TRUE(p.pulsing(slot));
     float largest = 0;
     for (int frame = 0; frame < 60; ++frame) {  // a whole pulse, out and back
