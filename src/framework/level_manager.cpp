@@ -19,8 +19,8 @@ constexpr float kLoadIntDelay = 0.5f;  // the ad is asked for this long after th
 
 
 void hideLoadingPanel() { setShown(Main::loadingPanel, false); }
+}  // namespace
 
-// So that no cooking sound of an earlier visit plays on.
 void stopCookingLoops() {
     SoundManager* sound = SoundManager::instance;
     if (!sound) return;
@@ -29,7 +29,6 @@ void stopCookingLoops() {
     sound->StopLoopEffect();
     sound->StopLoopEffect1();
 }
-}  // namespace
 
 // ---- Start ----
 
@@ -40,7 +39,7 @@ void LevelManager::start() {
 }
 
 void LevelManager::frameStart() {
-    if (config_.stopsCookingLoops) stopCookingLoops();
+    if (config_.stopsCookingLoops) stopCookingLoops();  // no cooking sound of an earlier visit plays on
     resetLoadingPanel();
     if (config_.showsLoadingOverlay) {
         if (engine().device().networkReachable()) {
