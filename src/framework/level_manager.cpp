@@ -5,6 +5,7 @@
 
 #include "ads/mob_ads_network.h"
 #include "platform/engine.h"
+#include "platform/tween.h"
 #include "platform/ui.h"
 #include "shell/loading_panel.h"
 #include "shell/main.h"
@@ -139,6 +140,16 @@ void LevelManager::pointAtLevelsButton() {
 }
 
 void LevelManager::PlaySettingButtonsAnim(pf::SceneObject& settingButton) {
+    // A finished cooking level keeps pointing at the way out: closed again (a tap on the
+    // dimmed kitchen), the settings button pulses until it is opened, where the levels
+    // sub-button pulses.
+    if (config_.deliveryStopsFreezing && scaletimetoZaro) {
+        constexpr float kWayOutPulse = 1.15f;
+        const auto* image = settingButton.get<pf::Image>();
+        const bool opening = image && image->sprite && image->sprite->name == kSettingsSpriteName;
+        if (opening) pf::stopPulse(settingButton, 1);
+        else pf::pulse(settingButton, kWayOutPulse);
+    }
     SettingsButtonStyle style{crossSp, settingsSp, maskingImage};
     style.freezeTime = !(config_.deliveryStopsFreezing && scaletimetoZaro);
     style.subButtonsInteractableFirst = config_.subButtonsInteractableFirst;
