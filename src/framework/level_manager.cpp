@@ -5,6 +5,7 @@
 
 #include "ads/mob_ads_network.h"
 #include "platform/engine.h"
+#include "platform/tween.h"
 #include "platform/ui.h"
 #include "shell/loading_panel.h"
 #include "shell/main.h"
@@ -19,8 +20,8 @@ constexpr float kLoadIntDelay = 0.5f;  // the ad is asked for this long after th
 
 
 void hideLoadingPanel() { setShown(Main::loadingPanel, false); }
+}  // namespace
 
-// So that no cooking sound of an earlier visit plays on.
 void stopCookingLoops() {
     SoundManager* sound = SoundManager::instance;
     if (!sound) return;
@@ -29,7 +30,6 @@ void stopCookingLoops() {
     sound->StopLoopEffect();
     sound->StopLoopEffect1();
 }
-}  // namespace
 
 // ---- Start ----
 
@@ -40,7 +40,7 @@ void LevelManager::start() {
 }
 
 void LevelManager::frameStart() {
-    if (config_.stopsCookingLoops) stopCookingLoops();
+    if (config_.stopsCookingLoops) stopCookingLoops();  // no cooking sound of an earlier visit plays on
     resetLoadingPanel();
     if (config_.showsLoadingOverlay) {
         if (engine().device().networkReachable()) {
@@ -140,6 +140,16 @@ void LevelManager::pointAtLevelsButton() {
 }
 
 void LevelManager::PlaySettingButtonsAnim(pf::SceneObject& settingButton) {
+    // A finished cooking level keeps pointing at the way out: closed again (a tap on the
+    // dimmed kitchen), the settings button pulses until it is opened, where the levels
+    // sub-button pulses.
+    if (config_.deliveryStopsFreezing && scaletimetoZaro) {
+        constexpr float kWayOutPulse = 1.15f;
+        const auto* image = settingButton.get<pf::Image>();
+        const bool opening = image && image->sprite && image->sprite->name == kSettingsSpriteName;
+        if (opening) pf::stopPulse(settingButton, 1);
+        else pf::pulse(settingButton, kWayOutPulse);
+    }
     SettingsButtonStyle style{crossSp, settingsSp, maskingImage};
     style.freezeTime = !(config_.deliveryStopsFreezing && scaletimetoZaro);
     style.subButtonsInteractableFirst = config_.subButtonsInteractableFirst;

@@ -148,6 +148,10 @@ private:
     std::string sceneName;
 };
 
+// Stops loop channels 1 and 2 and both effect loops of the sound service, where the
+// cooking levels play their stoves, sizzles, pours and the oven's timer.
+void stopCookingLoops();
+
 template <class T>
 void LevelManager::describeFrame(pf::ComponentDecl<T>& decl) {
     decl.field("exitPanel", memberOf<T>(&LevelManager::exitPanel))

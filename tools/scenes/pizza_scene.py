@@ -36,11 +36,16 @@ def world(name, pos, comps, children=None, **kw):
     o.update(kw)
     return o
 
+# What cannot be used yet (the eggs before the flour is in, an oven switch before its
+# turn) is drawn greyed while its button takes no press.
+LOCKED_LOOK = {"type": "LockedLook"}
+
 # A draggable tool: its own canvas at draw order 1, its picture, a button and its controller.
-def tool(name, pos, size, pic, controller, children=None, animator=None, interactable=True, **kw):
+def tool(name, pos, size, pic, controller, children=None, animator=None, interactable=True, extra=(), **kw):
     button = {"type": "Button"} if interactable else {"type": "Button", "interactable": False}
     comps = [{"type": "Canvas", "sortingOrder": 1}, image(pic), button, controller]
     if animator: comps.append(animator)
+    comps.extend(extra)
     return ui(name, pos, size, comps, children, tag="SelectAble", **kw)
 
 def come_and_go(rest, away):
@@ -109,10 +114,13 @@ canvas_children.append(tool("FloorSpoon", [-3.7, -0.6], [1.6, 2.4], "flour-spoon
     {"type": "FlourSpoonController", "CurrentlySelectedLayer": [8]},
     children=[ui("FlourHeap", [-0.2, 0.72], [0.8, 0.45], [image("flour-heap", raycastTarget=False)])]))
 # egg tray and the two eggs
-eggs = [tool("Egg", [x, 0.3], [0.8, 1], "egg", {"type": "EggContrller", "CurrentlySelectedLayer": [9]}, interactable=False)
+eggs = [tool("Egg", [x, 0.3], [0.8, 1], "egg", {"type": "EggContrller", "CurrentlySelectedLayer": [9]}, interactable=False,
+             extra=[LOCKED_LOOK])
         for x in (-0.7, 0.7)]
 canvas_children.append(ui("EggTray", [4.6, -2.9], [3, 1.6], [image("egg-tray", raycastTarget=False)], children=eggs))
-# the egg slots over the bowl
+# the egg slots over the bowl, at the scale a broken egg keeps (1.5, the rest BreakEgg
+# gives them), so the egg does not jump in size when it lands
+EGG_SLOT_REST = 1.5
 drip = {"type": "AnimationPlayer", "enabled": False, "loop": False, "length": 0.7, "tracks": [
     {"property": "position", "keys": [{"time": 0, "value": [0, 0.1, 0]}, {"time": 0.7, "value": [0, -0.35, 0]}]}]}
 def slot(name, x, active):
@@ -122,7 +130,7 @@ def slot(name, x, active):
         children=[ui("Shells", [0, 0.1], [0.87, 0.6], [image("egg-shells", raycastTarget=False)], active=False),
                   ui("Drip", [0, 0.1], [0.5, 0.75], [image("egg-drip", raycastTarget=False), drip], active=False),
                   ui("Yolk", [0, -0.35], [0.66, 0.46], [image("egg-yolk", raycastTarget=False)], active=False)],
-        layer=9, active=active)
+        layer=9, active=active, scale=EGG_SLOT_REST)
 canvas_children.append(ui("EggPos", [0, 0], [0, 0], [], children=[slot("Slot0", -0.7, True), slot("Slot1", 0.7, False)]))
 # yeast, jug and whisk come in from the right
 canvas_children.append(tool("DryYeast", AWAY, [1.4, 1.8], "yeast-jar", {"type": "YeastController", "CurrentlySelectedLayer": [10]},
@@ -148,7 +156,8 @@ turn = {"type": "AnimationPlayer", "enabled": False, "loop": False, "length": 0.
     {"property": "rotation", "keys": [{"time": 0, "value": [0, 0, 0]}, {"time": 0.3, "value": [0, 0, -90]}]}]}
 for i, x in ((1, -4.7), (2, -3.7)):
     oven_children.append(ui(f"OvenSwitch{i}", [x, 1.35], [90, 90], [{"type": "Canvas", "sortingOrder": 3}, image("oven-knob"),
-        {"type": "Button", "interactable": False, "onClick": [{"target": "Manager", "call": f"PressOvenButton{i}"}]}, turn], scale=0.01))
+        {"type": "Button", "interactable": False, "onClick": [{"target": "Manager", "call": f"PressOvenButton{i}"}]}, turn,
+        LOCKED_LOOK], scale=0.01))
 oven_children.append(ui("Indicator", [-1.4, 1.35], [0.6, 0.6], [image("indicator-red", raycastTarget=False)]))
 pizza = tool("FinalPizaInOven", [0, -190], [420, 420], "pizza-base",
     {"type": "finalPizzaInOvenController", "CurrentlySelectedLayer": [15, 16], "objShadow": "PizzaPlace"},

@@ -92,6 +92,8 @@ void CookingManager::sendKidsAway() {
     if (girl) playTween(*girl, 1);
 }
 
+void CookingManager::onDestroy() { stopCookingLoops(); }
+
 void CookingManager::pulseKids(float factor) {
     if (boy) pf::pulse(*boy, factor);
     if (girl) pf::pulse(*girl, factor);

@@ -67,6 +67,11 @@ public:
     void pulseKids(float factor);
     void stopKidPulses(float rest);
 
+    // The level's scene ends (left through the exit question, a sub-button, the back
+    // key): its stove, sizzle, pouring and oven sounds end with it, whatever task was
+    // running, instead of playing on in the scene that comes next.
+    void onDestroy() override;
+
     template <class T>
     static void describeKitchen(pf::ComponentDecl<T>& decl) {
         decl.field("boy", memberOf<T>(&CookingManager::boy))

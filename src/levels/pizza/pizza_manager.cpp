@@ -165,6 +165,9 @@ void PizzaMakingManager::closeTheOven() {
     pulseIf(ovenOnButton1, kOvenSwitchPulse);
     setInteractable(ovenOnButton1, true);
     stopPulseIf(ovenOpenDoor, kOvenButtonRest);
+    // The door shuts once, on the raw pizza: opened again after the bake it takes no tap,
+    // so the baked pizza cannot be shut in for a second bake.
+    setInteractable(ovenOpenDoor, false);
 }
 
 void PizzaMakingManager::pressOvenSwitch(pf::SceneObject* ovenSwitch, const char* next) {

@@ -59,6 +59,40 @@ TEST_P(PizzaPlayThrough, FromTheFirstSpoonfulToTheKid) {
     EXPECT_TRUE(p.engine().levelFinished());
 }
 
+// The sounds of the whole level, each on its channel, in the order the tasks play them
+// (a sound a task repeats, a spoonful or a stroke after another, counts once in a row).
+TEST(PizzaPlayThroughSounds, EachTaskPlaysItsSoundsOnTheirChannels) {
+    PizzaRun p;
+    ASSERT_TRUE(p.loaded);
+    auto& mixer = p.run->mixer();
+    mixer.clearEvents();
+    playUntilTheBake(p);
+    p.run->seconds(13.1);
+    deliver(p);
+
+    SoundManager& sound = *SoundManager::instance;
+    auto started = [&](const pf::AudioSource* channel, pf::RecordingMixer::Event::Kind kind) {
+        std::vector<std::string> clips;
+        for (const auto& e : mixer.events())
+            if (e.kind == kind && e.channel == channel->channel() && (clips.empty() || clips.back() != e.clip)) clips.push_back(e.clip);
+        return clips;
+    };
+    using Clips = std::vector<std::string>;
+    using Kind = pf::RecordingMixer::Event::Kind;
+    EXPECT_EQ(started(sound.effectloopSource, Kind::Play),
+              (Clips{"flourPouringSound", "waterPouringSound", "wiskMixingSound", "souseAdditionSound", "souseSpreadingSound"}))
+        << "flour and yeast, water, whisk, sauce and spreader on the looping effect channel";
+    EXPECT_EQ(started(sound.effectloopSource1, Kind::Play), (Clips{"ovenTimerSound"})) << "the bake on the second looping channel";
+    EXPECT_EQ(started(sound.effectSource, Kind::OneShot),
+              (Clips{"eggBreakingSound", "cheeseCuttingSound", "ovenOpenSound", "CongratsSound", "ovenCloseSound", "beepSoundMachine",
+                     "ovenOpenSound", "CongratsSound", "CongratsSound1", "goodJobSound"}))
+        << "the eggs, the cheese, the oven, the pizza in and out, the box and the kid as one-shots";
+    EXPECT_EQ(mixer.timesStarted("eggBreakingSound"), 2);
+    EXPECT_EQ(mixer.timesStarted("beepSoundMachine"), 3) << "two switches and the end of the bake";
+    EXPECT_EQ(p.loopPlaying(), "");
+    EXPECT_EQ(mixer.playingClip(sound.effectloopSource1->channel()), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRatesAndRotations, PizzaPlayThrough,
                          ::testing::Values(Case{30, 0, 0}, Case{60, 1, 1}, Case{144, 2, 3}, Case{60, 3, 3}),
                          [](const auto& test) {

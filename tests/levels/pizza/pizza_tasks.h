@@ -8,9 +8,8 @@ namespace ft::testing {
 
 using M = PizzaMakingManager;
 
-// Plays tasks 1 to 5: the dough, from the first spoonful to the whisk leaving.
-inline void makeDough(PizzaRun& p) {
-    GameRun& run = *p.run;
+// Plays task 1: four spoonfuls of flour, each poured before the next.
+inline void pourTheFlour(PizzaRun& p) {
     M& m = p.level();
     pf::SceneObject& target = p.at("Bowl/FourSpoonPos");
     for (int spoonful = 1; spoonful <= 4; ++spoonful) {
@@ -18,8 +17,15 @@ inline void makeDough(PizzaRun& p) {
         p.carry(*m.floorSpoon, *m.floorSpoon->child(0), target);
         EXPECT_EQ(M::flourSpoonCounter, spoonful);
         EXPECT_FALSE(p.interactable(*m.floorSpoon)) << "no spoonful while one pours";
-        run.seconds(2.6);
+        p.run->seconds(2.6);
     }
+}
+
+// Plays tasks 1 to 5: the dough, from the first spoonful to the whisk leaving.
+inline void makeDough(PizzaRun& p) {
+    GameRun& run = *p.run;
+    M& m = p.level();
+    pourTheFlour(p);
     EXPECT_NEAR(m.flourLayerInBowl->localScale().y, 1.0f, 1e-4f);
     EXPECT_FALSE(p.shown(m.floorSpoon));
     EXPECT_FALSE(p.shown(m.flourBuket));

@@ -1,7 +1,9 @@
 // The rules of the pizza tools that the play-through does not reach: tools let go
 // away from their target, a spoon pressed while it pours, the collider-dragged tools
 // held still, pushed past their markers or only tapped, the baked pizza dropped outside
-// its place, the counters of an earlier visit, and the drag notifications' subscribers.
+// its place, what waits greyed for its turn, an egg slot's size, the oven opened again after the bake, the counters of an earlier visit, and
+// the drag notifications' subscribers.
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -198,6 +200,93 @@ TEST(PizzaTools, TheBakedPizzaLetGoOutsideGoesBackIntoTheOvenTilted) {
     EXPECT_TRUE(p.pulsing(*m.finalPizza));
     p.carry(*m.finalPizza, p.at("PizzaPlace"));  // and it can still be taken out
     EXPECT_FALSE(p.shown(m.ovenEnv));
+    EXPECT_TRUE(p.shown(m.finalPackingBox));
+}
+
+
+// What is on show but cannot be used yet looks greyed, and takes its own colours the
+// moment its turn comes: the eggs while the flour goes in, each oven switch until the
+// oven is shut or the switch before it has been turned.
+bool greyed(const pf::SceneObject& object) { return object.get<pf::Image>()->color.r < 0.9f; }
+
+TEST(PizzaTools, TheEggsLookGreyedUntilTheFlourIsIn) {
+    PizzaRun p;
+    ASSERT_TRUE(p.loaded);
+    M& m = p.level();
+    pf::SceneObject& firstEgg = *m.eggTray->child(0);
+    pf::SceneObject& secondEgg = *m.eggTray->child(1);
+    EXPECT_TRUE(greyed(firstEgg) && greyed(secondEgg)) << "the eggs wait for the flour";
+    pourTheFlour(p);
+    EXPECT_FALSE(greyed(firstEgg) || greyed(secondEgg)) << "the flour is in: the eggs can be taken";
+}
+
+TEST(PizzaTools, EachOvenSwitchLooksGreyedUntilItsTurn) {
+    PizzaRun p;
+    ASSERT_TRUE(p.loaded);
+    M& m = p.level();
+    makeDough(p);
+    rollTheDough(p);
+    sauceTheBase(p);
+    grateTheCheese(p);
+    topThePizza(p);
+    p.run->frame();
+    EXPECT_TRUE(greyed(*m.ovenOnButton1) && greyed(*m.ovenOnButton2)) << "the switches wait for the pizza in the shut oven";
+    p.run->tap(*m.ovenCloseDoor);
+    p.run->frame();
+    p.press(*m.finalPizza);
+    p.aim(*m.finalPizza, *m.finalPizza, p.at("Canvas/OvenEnv/Oven/OvenSlot").worldPosition());
+    p.release();
+    p.run->tap(*m.ovenOpenDoor);
+    p.run->frame();
+    EXPECT_FALSE(greyed(*m.ovenOnButton1)) << "the oven is shut: the first switch's turn";
+    EXPECT_TRUE(greyed(*m.ovenOnButton2));
+    p.run->tap(*m.ovenOnButton1);
+    p.run->seconds(1.1);
+    EXPECT_FALSE(greyed(*m.ovenOnButton2)) << "then the second's";
+}
+
+// An egg slot waits at the size the broken egg keeps: the egg landing on it does not
+// make it jump, and it calls for the egg a little above that size.
+TEST(PizzaTools, AnEggSlotKeepsItsSizeWhenTheEggBreaksOnIt) {
+    PizzaRun p;
+    ASSERT_TRUE(p.loaded);
+    M& m = p.level();
+    pf::SceneObject& slot = *m.eggPos->child(0);
+    const float waiting = p.scaleOf(slot);
+    pourTheFlour(p);
+    ASSERT_TRUE(p.pulsing(slot));
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {  // a whole pulse, out and back
+        p.run->frame();
+        largest = std::max(largest, p.scaleOf(slot));
+    }
+    EXPECT_NEAR(largest, waiting * 1.1f, 0.01f * waiting) << "the call is a little above its size";
+    p.carry(*m.eggTray->child(0), slot);
+    ASSERT_EQ(M::eggCounter, 1);
+    EXPECT_FLOAT_EQ(p.scaleOf(slot), waiting) << "the broken egg keeps the size the slot waited at";
+}
+
+// Once the pizza is baked the oven's work is done: opened again to take the pizza out,
+// its open door takes no tap, so the oven cannot be shut on the baked pizza and the
+// switches are not offered for a second bake.
+TEST(PizzaTools, TheOvenOpenedAfterTheBakeCannotBeShutForAnotherBake) {
+    PizzaRun p;
+    ASSERT_TRUE(p.loaded);
+    playUntilTheBake(p);
+    p.run->seconds(13.1);
+    M& m = p.level();
+    ASSERT_TRUE(m.pizzaCooked);
+    p.run->tap(*m.ovenCloseDoor);
+    p.run->frame();
+    ASSERT_TRUE(p.shown(m.ovenOpenDoor));
+    EXPECT_FALSE(p.interactable(*m.ovenOpenDoor)) << "the open door is done with";
+    p.run->tap(*m.ovenOpenDoor);
+    p.run->frame();
+    EXPECT_TRUE(p.shown(m.ovenOpenDoor)) << "the oven stays open for the pizza to be taken out";
+    EXPECT_FALSE(p.interactable(*m.ovenOnButton1));
+    EXPECT_FALSE(p.pulsing(*m.ovenOnButton1)) << "no switch calls for a second bake";
+    EXPECT_TRUE(p.pulsing(*m.finalPizza));
+    p.carry(*m.finalPizza, p.at("PizzaPlace"));
     EXPECT_TRUE(p.shown(m.finalPackingBox));
 }
 
