@@ -1,76 +1,29 @@
-// A cooking level as a player reaches it: the title scene has made the run-long
-// services, the level has been loaded and its 2.4 s loading overlay and the
-// advertisement after it are over. What every cooking level's test needs: the real
-// pointer (press, carry, drop), what the scene shows (pulses, scales, pictures,
-// colliders) and what it plays on the sound service's channels. A level's run
-// (BurgerRun, PastaRun) adds its tasks and its objects.
+// A cooking level as a player reaches it (see support/level_session.h), with what every
+// cooking level's test needs beyond that: carrying and dropping with the real pointer,
+// stirring, what the scene shows (pictures, colliders) and what it plays on the sound
+// service's channels. A level's run (BurgerRun, PastaRun) adds its tasks and its objects.
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
-#include <memory>
 #include <numbers>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "platform/autoplay/autoplay_bot.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
 #include "platform/physics.h"
-#include "platform/settings_store.h"
-#include "platform/sprite_renderer.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
-#include "shell/sound_manager.h"
-#include "shell/stored_keys.h"
-#include "support/game_run.h"
+#include "support/level_session.h"
 
 namespace ft::testing {
 
-class CookingRun {
+class CookingRun : public LevelSession {
 public:
     // `stored`: the stored settings to play with (none: fresh ones).
-    CookingRun(std::string_view scene, int width, int height, pf::Settings* stored, std::uint64_t seed) {
-        pf::Settings& used = stored ? *stored : settings;
-        used.setInt(keys::kPrivacyPolicyPanelShownOnce, 1);
-        GameRunOptions options;
-        options.settings = &used;
-        options.width = width;
-        options.height = height;
-        options.seed = seed;
-        run = std::make_unique<GameRun>(options);
-        loaded = run->load("0Title") && run->load(scene);
-        if (!loaded) ADD_FAILURE() << run->engine().lastLoadError();
-        run->seconds(2.5);
-        if (run->tapOverlay(run->ads().overlay(), "Close")) run->frame();
-    }
+    CookingRun(std::string_view scene, int width, int height, pf::Settings* stored, std::uint64_t seed)
+        : LevelSession(scene, {.settings = stored, .width = width, .height = height, .seed = seed}) {}
 
-    pf::MemorySettings settings;
-    std::unique_ptr<GameRun> run;
-    bool loaded = false;
-
-    pf::Engine& engine() const { return run->engine(); }
-
-    pf::SceneObject& at(std::string_view path) const {
-        pf::SceneObject* object = run->object(path);
-        if (!object) {
-            ADD_FAILURE() << "no object at " << path;
-            throw std::runtime_error("missing object");
-        }
-        return *object;
-    }
-
-    bool pulsing(const pf::SceneObject& object) const { return engine().tweens().isPulsing(object); }
-    float scaleOf(const pf::SceneObject& object) const { return object.localScale().x; }
-    float alphaOf(const pf::SceneObject& object) const { return object.get<pf::SpriteRenderer>()->color.a; }
     float imageAlphaOf(const pf::SceneObject& object) const { return object.get<pf::Image>()->color.a; }
-    bool shown(const pf::SceneObject& object) const { return object.activeInHierarchy(); }
-    bool interactable(const pf::SceneObject& object) const { return object.get<pf::Button>()->interactable; }
-    int canvasOrder(const pf::SceneObject& object) const { return object.get<pf::Canvas>()->sortingOrder; }
     bool colliderOn(const pf::SceneObject& object) const { return object.get<pf::BoxCollider>()->enabled(); }
     const pf::Sprite* picture(const pf::SceneObject& object) const { return object.get<pf::Image>()->sprite; }
     std::string playing(pf::AudioSource* SoundManager::*channel) const {
@@ -86,18 +39,6 @@ public:
         return out;
     }
 
-    pf::Vec2 screenOf(const pf::SceneObject& object) const { return run->screenPointOf(object); }
-    pf::Vec2 screenOf(pf::Vec3 world) const { return engine().mainCamera()->worldToScreen(world); }
-    float pixelsPerUnit() const { return engine().mainCamera()->pixelsPerUnit(); }
-
-    void press(const pf::SceneObject& object) {
-        run->pointerDown(screenOf(object));
-        run->frame();
-    }
-    void release() {
-        run->pointerUp();
-        run->frame();
-    }
     // Holds the finger on `to` until the carried thing has caught up with it.
     void holdAt(pf::Vec2 to, int frames = 30) {
         for (int i = 0; i < frames; ++i) {
@@ -147,18 +88,8 @@ public:
         while (engine().time() < t) run->frame();
     }
 
-    // Lets the autoplay bot, which follows only what pulses, play until the level is
-    // finished; returns the seconds of game time it took (`maxSeconds` if it did not finish).
-    double playWithTheBot(double maxSeconds = 120) {
-        pf::AutoplayBot bot(1);
-        const int maxFrames = static_cast<int>(maxSeconds * 60);
-        int frame = 0;
-        for (; frame < maxFrames && !engine().levelFinished(); ++frame) {
-            bot.fill(engine().input(), engine());
-            engine().step(run->frameTime());
-        }
-        return frame / 60.0;
-    }
+    // The bot's play (see LevelSession::playWithTheBot), at most two minutes of game time.
+    double playWithTheBot(double maxSeconds = 120) { return LevelSession::playWithTheBot(maxSeconds); }
 
     // The kid who came for the box (its receiving collider is on), or nullptr.
     pf::SceneObject* calledKid(pf::SceneObject* boy, pf::SceneObject* girl) const {

@@ -1,7 +1,7 @@
-// A level as a returning player reaches it: the title scene has made the run-long
-// services (sound, loading panel, ad wrapper), the level has been loaded, and its 2.4 s
-// loading overlay and the advertisement after it are over. Everything a test does goes
-// through the real pointer: taps on icons, drags of items, rubs with tools.
+// A cleaning level as a returning player reaches it (see support/level_session.h), with
+// what the cleaning levels share: the tool grid and its icons, and the rubbing of spots
+// with a held tool. Everything a test does goes through the real pointer: taps on
+// icons, drags of items, rubs with tools.
 //
 //     LevelRun level("3TruckInterior");
 //     level.openTask("0/1/0");                 // the sponge's icon, as if the spraying were done
@@ -11,10 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <numbers>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,73 +20,23 @@
 #include "framework/tool_grid.h"
 #include "framework/tool_icon_look.h"
 #include "framework/web_distance.h"
-#include "platform/autoplay/autoplay_bot.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/settings_store.h"
-#include "platform/sprite_renderer.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
-#include "shell/sound_manager.h"
-#include "shell/stored_keys.h"
-#include "support/game_run.h"
+#include "support/level_session.h"
 
 namespace ft::testing {
 
-class LevelRun {
+class LevelRun : public LevelSession {
 public:
     // `stored`: the stored settings to play with (none: fresh ones).
-    explicit LevelRun(std::string_view scene, int width = 1280, int height = 720, pf::Settings* stored = nullptr) {
-        pf::Settings& used = stored ? *stored : settings;
-        used.setInt(keys::kPrivacyPolicyPanelShownOnce, 1);
-        GameRunOptions options;
-        options.settings = &used;
-        options.width = width;
-        options.height = height;
-        run = std::make_unique<GameRun>(options);
-        loaded = run->load("0Title") && run->load(scene);
-        if (!loaded) ADD_FAILURE() << run->engine().lastLoadError();
-        run->seconds(2.5);
-        // The advertisement shown at the end of the overlay is closed, as a grown-up would.
-        if (run->tapOverlay(run->ads().overlay(), "Close")) run->frame();
-    }
+    explicit LevelRun(std::string_view scene, int width = 1280, int height = 720, pf::Settings* stored = nullptr)
+        : LevelSession(scene, {.settings = stored, .width = width, .height = height}) {}
 
-    pf::MemorySettings settings;
-    std::unique_ptr<GameRun> run;
-    bool loaded = false;
-
-    template <class M>
-    M& manager() const {
-        return *run->engine().findWithTag("Manager")->get<M>();
-    }
-    pf::Engine& engine() const { return run->engine(); }
-
-    // An object by a path of names from the scene roots; fails the test when missing.
-    pf::SceneObject& at(std::string_view path) const {
-        pf::SceneObject* object = run->object(path);
-        if (!object) {
-            ADD_FAILURE() << "no object at " << path;
-            throw std::runtime_error("missing object");
-        }
-        return *object;
-    }
     // The tool grid of the cleaning levels and an icon on it by child path ("0/2/0").
     pf::SceneObject& grid() const { return at("Canvas/Grid"); }
     pf::SceneObject& icon(std::string_view gridPath) const { return *grid().childAtPath(gridPath); }
     WebDistance& progressOf(std::string_view path) const { return *at(path).get<WebDistance>(); }
 
-    bool pulsing(const pf::SceneObject& object) const { return engine().tweens().isPulsing(object); }
-    float scaleOf(const pf::SceneObject& object) const { return object.localScale().x; }
-    float alphaOf(std::string_view path) const { return at(path).get<pf::SpriteRenderer>()->color.a; }
-    int canvasOrder(const pf::SceneObject& object) const { return object.get<pf::Canvas>()->sortingOrder; }
-    bool shown(const pf::SceneObject& object) const { return object.activeInHierarchy(); }
-    std::string loopPlaying() const {
-        return run->mixer().playingClip(SoundManager::instance->effectloopSource->channel());
-    }
-
-    pf::Vec2 screenOf(const pf::SceneObject& object) const { return run->screenPointOf(object); }
-    pf::Vec2 screenOf(pf::Vec3 world) const { return engine().mainCamera()->worldToScreen(world); }
-    float pixelsPerUnit() const { return engine().mainCamera()->pixelsPerUnit(); }
+    using LevelSession::alphaOf;
+    float alphaOf(std::string_view path) const { return alphaOf(at(path)); }
 
     // The grid is up and `open` is the one icon of `icons` (in the order their tasks come)
     // that pulses and takes a tap: the used ones are no longer interactable, the later
@@ -131,26 +78,6 @@ public:
         tapIcon(gridPath);
     }
 
-    // Moves the held finger to `to` in a straight line over `frames` frames.
-    void slideFinger(pf::Vec2 to, int frames) {
-        const pf::Vec2 from = run->pointer();
-        for (int i = 1; i <= frames; ++i) {
-            run->pointerMove(from + (to - from) * (static_cast<float>(i) / frames));
-            run->frame();
-        }
-    }
-
-    // Presses `object` where it is on the screen and runs the frame that sees the press.
-    void press(const pf::SceneObject& object) {
-        run->pointerDown(screenOf(object));
-        run->frame();
-    }
-
-    // Where the finger must be for `point`, a part of the held `tool`, to lie over `world`.
-    pf::Vec2 fingerFor(const pf::SceneObject& tool, const pf::SceneObject& point, pf::Vec3 world) const {
-        return screenOf(world) + (screenOf(tool) - screenOf(point));
-    }
-
     // Holds the finger with the tool's working point aimed at `world` until the tool
     // has caught up with it.
     void aimAt(const pf::SceneObject& tool, const pf::SceneObject& point, pf::Vec3 world, int frames = 40) {
@@ -186,23 +113,8 @@ public:
         }
     }
 
-    void release() {
-        run->pointerUp();
-        run->frame();
-    }
-
-    // Lets the built-in player, which follows nothing but the pulses, play until the
-    // level is finished or `maxSeconds` have passed; returns the seconds it played.
-    double playWithAutoplay(double maxSeconds = 240) {
-        pf::AutoplayBot bot(1);
-        const int maxFrames = static_cast<int>(maxSeconds * 60);
-        int frame = 0;
-        for (; frame < maxFrames && !engine().levelFinished(); ++frame) {
-            bot.fill(engine().input(), engine());
-            engine().step(run->frameTime());
-        }
-        return frame / 60.0;
-    }
+    // The bot's play (see LevelSession::playWithTheBot) with the cleaning levels' longer limit.
+    double playWithAutoplay(double maxSeconds = 240) { return playWithTheBot(maxSeconds); }
 };
 
 }  // namespace ft::testing

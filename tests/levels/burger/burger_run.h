@@ -27,7 +27,7 @@ public:
     explicit BurgerRun(int width = 1280, int height = 720, pf::Settings* stored = nullptr, std::uint64_t seed = 1)
         : CookingRun("5BurgarMaking", width, height, stored, seed) {}
 
-    BurgerMakingManager& level() const { return *run->engine().findWithTag("Manager")->get<BurgerMakingManager>(); }
+    BurgerMakingManager& level() const { return manager<BurgerMakingManager>(); }
 
     pf::SceneObject& group(std::size_t i) const { return *level().burgerEnv->child(i); }
     pf::SceneObject& ingredientOf(std::size_t group) const { return *this->group(group).child(0); }

@@ -21,7 +21,7 @@ public:
     explicit PastaRun(int width = 1280, int height = 720, pf::Settings* stored = nullptr, std::uint64_t seed = 1)
         : CookingRun("6PastaMaking", width, height, stored, seed) {}
 
-    PastaMakingManager& level() const { return *run->engine().findWithTag("Manager")->get<PastaMakingManager>(); }
+    PastaMakingManager& level() const { return manager<PastaMakingManager>(); }
 
     pf::SceneObject& stoveSlot() const { return at("PastaEnv/StoveSlot"); }
     pf::SceneObject& pot() const { return *level().pot(); }
