@@ -1,16 +1,13 @@
-// The decoration level as a returning player reaches it: the title scene has made the
-// run-long services (sound, loading panel, ad wrapper), then the level has been loaded.
-// It shows no overlay at its start; whether the rate prompt comes up is for the prompt's
+// The decoration level as a returning player reaches it (see support/level_session.h),
+// just loaded: it shows no overlay at its start; whether the rate prompt comes up is for the prompt's
 // own conditions, which a test chooses. Everything a test does goes through the real
 // pointer: presses on parts and options, drags onto the truck, taps on buttons.
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,14 +15,7 @@
 
 #include "levels/decoration/assembling_manager.h"
 #include "levels/decoration/decoration_placers.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/settings_store.h"
-#include "platform/sprite_renderer.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
-#include "shell/stored_keys.h"
-#include "support/game_run.h"
+#include "support/level_session.h"
 #include "support/touchables.h"
 
 namespace ft::testing {
@@ -36,23 +26,15 @@ enum class RatePromptDue {
     Yes,  // a player of several sessions and days: the level's call shows it
 };
 
-class DecorationRun {
+class DecorationRun : public LevelSession {
 public:
     explicit DecorationRun(int width = 1280, int height = 720, RatePromptDue due = RatePromptDue::No)
-        : rateFile_(conditionsFile(due)) {
-        settings.setInt(keys::kPrivacyPolicyPanelShownOnce, 1);
-        GameRunOptions options;
-        options.settings = &settings;
-        options.width = width;
-        options.height = height;
-        options.rateConditionsPath = rateFile_;
-        run = std::make_unique<GameRun>(options);
-        loaded = run->load("0Title") && startLevel();
-    }
+        : LevelSession(kScene, {.width = width, .height = height, .rateConditionsPath = conditionsFile(due)}, LevelStart::JustLoaded),
+          rateFile_(conditionsPath()) {}
 
     // Loads the level (again) and runs its first frame.
     bool startLevel() {
-        const bool ok = run->load("4TruckDecoration");
+        const bool ok = run->load(kScene);
         if (!ok) ADD_FAILURE() << run->engine().lastLoadError();
         return ok;
     }
@@ -65,12 +47,7 @@ public:
         return at == std::string::npos ? 0 : std::stoi(text.substr(at + 15));
     }
 
-    pf::MemorySettings settings;
-    std::unique_ptr<GameRun> run;
-    bool loaded = false;
-
-    AssemblingManager& level() const { return *run->engine().findWithTag("Manager")->get<AssemblingManager>(); }
-    pf::Engine& engine() const { return run->engine(); }
+    AssemblingManager& level() const { return manager<AssemblingManager>(); }
 
     // Slot `slot` of a set of the tray: its body part or option.
     static pf::SceneObject& in(pf::SceneObject* set, std::size_t slot) { return *set->child(slot)->child(0); }
@@ -86,30 +63,13 @@ public:
     }
     static pf::SpriteRenderer& pictureOf(pf::SceneObject& place) { return *place.get<pf::SpriteRenderer>(); }
 
-    bool pulsing(const pf::SceneObject& object) const { return engine().tweens().isPulsing(object); }
-    bool shown(const pf::SceneObject& object) const { return object.activeInHierarchy(); }
-    bool canBePickedUp(const pf::SceneObject& object) const { return object.get<pf::Button>()->interactable; }
-    float scaleOf(const pf::SceneObject& object) const { return object.localScale().x; }
-    pf::Vec2 screenOf(const pf::SceneObject& object) const { return run->screenPointOf(object); }
+    bool canBePickedUp(const pf::SceneObject& object) const { return interactable(object); }
     int timesPlayed(std::string_view clip) const { return run->mixer().timesStarted(std::string(clip)); }
 
-    // Presses `object` where it is on the screen and runs the frame that sees the press.
-    void press(const pf::SceneObject& object) {
-        run->pointerDown(screenOf(object));
-        run->frame();
-    }
-    void release() {
-        run->pointerUp();
-        run->frame();
-    }
-    // Moves the held finger to `to` in a straight line over `frames` frames, then holds it
+    // Slides the held finger to `to` (see LevelSession::slideFinger), then holds it
     // there for `hold` frames so that the dragged object catches up.
     void slideFinger(pf::Vec2 to, int frames = 20, int hold = 30) {
-        const pf::Vec2 from = run->pointer();
-        for (int i = 1; i <= frames; ++i) {
-            run->pointerMove(from + (to - from) * (static_cast<float>(i) / frames));
-            run->frame();
-        }
+        LevelSession::slideFinger(to, frames);
         for (int i = 0; i < hold; ++i) run->frame();
     }
 
@@ -145,16 +105,21 @@ private:
     // The prompt's conditions, in a file of this test's own: absent for a first run; for
     // a player of five sessions over a hundred days with a custom event, met.
     static std::string conditionsFile(RatePromptDue due) {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / (name + "-rate-prompt.json");
+        const std::string file = conditionsPath();
         std::filesystem::remove(file);
         if (due == RatePromptDue::Yes)
             std::ofstream(file) << R"({"firstRunTime": )" << kRateClockStart - 100 * 24 * 3600
                                 << R"(, "sessions": 5, "customEvents": 1, "answer": "none"})";
-        return file.string();
+        return file;
     }
+    static std::string conditionsPath() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        return (std::filesystem::path(::testing::TempDir()) / (name + "-rate-prompt.json")).string();
+    }
+
+    static constexpr const char* kScene = "4TruckDecoration";
 
     std::string rateFile_;
 };
