@@ -3,22 +3,18 @@
 // celebration with all its confetti in the air).
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 
 #include "level_bench.h"
 #include "levels/exterior/exterior_manager.h"
 #include "framework/tool_effects.h"
 #include "framework/web_distance.h"
-#include "platform/camera.h"
-#include "platform/particles.h"
 
 namespace {
 
 // A returning player's run in front of the level.
 struct Exterior : bench::ReturningPlayerRun {
     Exterior() : ReturningPlayerRun("2TruckExterior") {}
-    ft::ExteriorManager& level() { return *run->engine().findWithTag("Manager")->get<ft::ExteriorManager>(); }
-    pf::Vec2 screenOf(pf::Vec3 world) { return run->engine().mainCamera()->worldToScreen(world); }
+    ft::ExteriorManager& level() { return manager<ft::ExteriorManager>(); }
 };
 
 void BM_LoadExteriorScene(benchmark::State& state) { bench::measureSceneLoad(state, "2TruckExterior"); }
@@ -38,13 +34,7 @@ void BM_FrameWhileSponging(benchmark::State& state) {
     e.run->seconds(0.8);
     e.run->pointerDown(e.run->screenPointOf(*m.spongeCleaner));
     e.run->frame();
-    const pf::Vec2 spot = e.screenOf(m.truckBodyDirtParent->child(2)->worldPosition());
-    float t = 0;
-    auto scrub = [&] {
-        t += 1.0f / 60;
-        e.run->pointerMove(spot + pf::Vec2{30 * std::sin(t * 18), 8 * std::sin(t * 27)});
-        e.run->frame();
-    };
+    bench::ScrubAt scrub(*e.run, e.screenOf(m.truckBodyDirtParent->child(2)->worldPosition()));
     for (int i = 0; i < 30; ++i) scrub();
     for (auto _ : state) {
         scrub();
@@ -61,9 +51,7 @@ void BM_FrameDuringTheCelebration(benchmark::State& state) {
     e.level().completeLevel();
     e.run->seconds(2);
     for (auto _ : state) e.run->frame();
-    std::size_t particles = 0;
-    for (auto* ps : e.run->engine().findComponents<pf::ParticleSystem>()) particles += ps->particles().size();
-    state.counters["particles"] = static_cast<double>(particles);
+    state.counters["particles"] = static_cast<double>(bench::particlesIn(e.run->engine()));
 }
 BENCHMARK(BM_FrameDuringTheCelebration)->Unit(benchmark::kMicrosecond);
 

@@ -6,7 +6,6 @@
 // are the median and worst frame in ms.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <functional>
 
 #include "level_bench.h"
@@ -15,23 +14,18 @@
 #include "framework/tool_grid.h"
 #include "framework/tool_effects.h"
 #include "framework/web_distance.h"
-#include "game/game_registry.h"
-#include "game/scene_catalogue.h"
 #include "levels/interior/interior_manager.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/particles.h"
 
 namespace {
 
 using ft::InteriorManager;
 
-InteriorManager& levelOf(pf::Engine& engine) { return *engine.findWithTag("Manager")->get<InteriorManager>(); }
-
 // A returning player's run in front of the level.
 struct Interior : bench::ReturningPlayerRun {
     Interior() : ReturningPlayerRun("3TruckInterior") {}
-    InteriorManager& level() { return levelOf(run->engine()); }
+    InteriorManager& level() { return manager<InteriorManager>(); }
 };
 
 void BM_LoadInteriorScene(benchmark::State& state) { bench::measureSceneLoad(state, "3TruckInterior"); }
@@ -53,13 +47,7 @@ void BM_InteriorFrameWhileSponging(benchmark::State& state) {
     e.run->pointerDown(e.run->screenPointOf(*m.sponge));
     e.run->frame();
     pf::SceneObject& wet = *m.dirtParent->child(1)->child(0);
-    const pf::Vec2 spot = e.run->engine().mainCamera()->worldToScreen(wet.worldPosition());
-    float t = 0;
-    auto scrub = [&] {
-        t += 1.0f / 60;
-        e.run->pointerMove(spot + pf::Vec2{30 * std::sin(t * 18), 8 * std::sin(t * 27)});
-        e.run->frame();
-    };
+    bench::ScrubAt scrub(*e.run, e.screenOf(wet.worldPosition()));
     for (int i = 0; i < 30; ++i) scrub();
     for (auto _ : state) {
         scrub();
@@ -72,49 +60,21 @@ BENCHMARK(BM_InteriorFrameWhileSponging)->Unit(benchmark::kMicrosecond);
 // ---- Update plus render at 1920x1080, software renderer ----
 
 pf::CommandLine interiorAt1080p() {
-    pf::CommandLine o;
-    o.scene = "3TruckInterior";
-    o.headless = true;
+    pf::CommandLine o = bench::headlessRun("3TruckInterior", 1920, 1080);
     o.offline = true;
-    o.seconds = 1e9;
-    o.width = 1920;
-    o.height = 1080;
-    o.contentDir = std::string(FOODTRUCK_SOURCE_DIR) + "/content";
     return o;
 }
 
 // From nothing to the level's first frame on screen: SDL, fonts, engine, scene load, the
 // first step and the first render, where every picture is rasterised at 1080p.
 void BM_InteriorStartUpToFirstFrameAt1080p(benchmark::State& state) {
-    for (auto _ : state) {
-        pf::DesktopApp app(interiorAt1080p(), {ft::gameRegistry(), ft::sceneCatalogue(), ft::kTitleScene});
-        if (app.start() != 0) {
-            state.SkipWithError("the level does not start");
-            return;
-        }
-        app.frame();
-        app.renderFrame();
-    }
+    bench::measureStartUpToFirstFrame(state, interiorAt1080p());
 }
 BENCHMARK(BM_InteriorStartUpToFirstFrameAt1080p)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Brings the level to a moment, lets it settle for two seconds, then times whole frames.
+// Brings the level to a moment (180 frames in: the start overlay is over), then times whole frames.
 void timeFramesAt1080p(benchmark::State& state, const std::function<void(InteriorManager&)>& moment) {
-    pf::DesktopApp app(interiorAt1080p(), {ft::gameRegistry(), ft::sceneCatalogue(), ft::kTitleScene});
-    if (app.start() != 0) {
-        state.SkipWithError("the level does not start");
-        return;
-    }
-    for (int i = 0; i < 180; ++i) app.frame();  // the start overlay is over
-    moment(levelOf(app.engine()));
-    for (int i = 0; i < 120; ++i) {  // rasters made, particles at their fullest
-        app.frame();
-        app.renderFrame();
-    }
-    bench::measureFrames(state, app);
-    std::size_t particles = 0;
-    for (auto* ps : app.engine().findComponents<pf::ParticleSystem>()) particles += ps->particles().size();
-    state.counters["particles"] = static_cast<double>(particles);
+    bench::measureMoment(state, interiorAt1080p(), 180, [&](pf::Engine& engine) { moment(*bench::managerIn<InteriorManager>(engine)); });
 }
 
 // What a scrub with the sponge shows: the sponge in and wobbling, the wet spots
