@@ -19,14 +19,9 @@ BENCHMARK(BM_LoadBurgerScene)->Unit(benchmark::kMillisecond);
 void BM_LoadBurgerSceneFirstTime(benchmark::State& state) { bench::measureFirstSceneLoad(state, kBurger); }
 BENCHMARK(BM_LoadBurgerSceneFirstTime)->Unit(benchmark::kMillisecond);
 
-ft::BurgerMakingManager* manager(pf::Engine& engine) {
-    pf::SceneObject* object = engine.findWithTag("Manager");
-    return object ? object->get<ft::BurgerMakingManager>() : nullptr;
-}
-
 void BM_FrameAt1080pWhileCooking(benchmark::State& state) {
     bench::frameAt1080p(state, kBurger, [](pf::Engine& engine) {
-        ft::BurgerMakingManager* m = manager(engine);
+        auto* m = bench::managerIn<ft::BurgerMakingManager>(engine);
         if (!m || !m->stoveBurning() || !m->petty || !m->petty->activeInHierarchy()) return false;
         // The spoon in the pan: keep it from finishing, so the moment lasts.
         auto* cooking = m->petty->parent()->child(1)->get<ft::WebDistance>();

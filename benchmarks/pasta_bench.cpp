@@ -21,8 +21,7 @@ BENCHMARK(BM_LoadPastaSceneFirstTime)->Unit(benchmark::kMillisecond);
 
 void BM_PastaFrameAt1080pWhileMixing(benchmark::State& state) {
     bench::frameAt1080p(state, kPasta, [](pf::Engine& engine) {
-        pf::SceneObject* object = engine.findWithTag("Manager");
-        auto* m = object ? object->get<ft::PastaMakingManager>() : nullptr;
+        auto* m = bench::managerIn<ft::PastaMakingManager>(engine);
         if (!m || !m->stoveBurning() || ft::PastaMakingManager::ingredientsCounter < 4 || !m->pot()) return false;
         // The mixing spoon in the pot: keep it from finishing, so the moment lasts.
         auto* mixing = m->pot()->child(1)->get<ft::WebDistance>();

@@ -10,11 +10,7 @@
 #include <memory>
 
 #include "level_bench.h"
-#include "game/game_registry.h"
-#include "game/scene_catalogue.h"
 #include "levels/pizza/pizza_manager.h"
-#include "platform/particles.h"
-#include "platform/sdl/desktop_app.h"
 #include "platform/settings_store.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui.h"
@@ -51,19 +47,11 @@ void BM_LoadPizzaScene(benchmark::State& state) {
 BENCHMARK(BM_LoadPizzaScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 pf::CommandLine pizzaRun() {
-    pf::CommandLine o;
-    o.scene = "7PizzaMaking";
-    o.headless = true;
+    pf::CommandLine o = bench::headlessRun("7PizzaMaking", 1920, 1080);
     o.offline = true;
-    o.seconds = 1e9;
-    o.width = 1920;
-    o.height = 1080;
-    o.contentDir = std::string(FOODTRUCK_SOURCE_DIR) + "/content";
     o.settingsFile = (std::filesystem::temp_directory_path() / "pizza-bench-settings.json").string();
     return o;
 }
-
-PizzaMakingManager& level(pf::DesktopApp& app) { return *app.engine().findWithTag("Manager")->get<PizzaMakingManager>(); }
 
 void show(pf::SceneObject* object) {
     if (object) object->setActive(true);
@@ -105,22 +93,10 @@ void celebrating(PizzaMakingManager& m) {
     show(m.finaPs ? &m.finaPs->object() : nullptr);
 }
 
+// The moment brought about 150 frames in (the loading overlay is over), then whole frames timed.
 void frameAt1080p(benchmark::State& state, const std::function<void(PizzaMakingManager&)>& moment) {
-    pf::DesktopApp app(pizzaRun(), {ft::gameRegistry(), ft::sceneCatalogue(), ft::kTitleScene});
-    if (app.start() != 0) {
-        state.SkipWithError("the pizza level does not start");
-        return;
-    }
-    for (int i = 0; i < 150; ++i) app.frame();  // the loading overlay is over
-    moment(level(app));
-    for (int i = 0; i < 120; ++i) {  // rasters made, particles at their fullest
-        app.frame();
-        app.renderFrame();
-    }
-    bench::measureFrames(state, app);
-    std::size_t particles = 0;
-    for (auto* ps : app.engine().findComponents<pf::ParticleSystem>()) particles += ps->particles().size();
-    state.counters["particles"] = static_cast<double>(particles);
+    bench::measureMoment(state, pizzaRun(), 150, [&](pf::Engine& engine) { moment(*bench::managerIn<PizzaMakingManager>(engine)); },
+                         "the pizza level does not start");
 }
 
 void BM_FrameAt1080pToppedPizza(benchmark::State& state) { frameAt1080p(state, toppedOnTheBoard); }
