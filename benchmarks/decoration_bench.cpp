@@ -9,8 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/game_registry.h"
-#include "game/scene_catalogue.h"
+#include "level_bench.h"
 #include "levels/decoration/assembling_manager.h"
 #include "platform/desktop/autoplay.h"
 #include "platform/engine.h"
@@ -41,32 +40,14 @@ void BM_LoadDecorationScene(benchmark::State& state) {
 BENCHMARK(BM_LoadDecorationScene)->Unit(benchmark::kMillisecond);
 
 // The first load in a run: nothing of the level's art, sounds or templates known yet.
-void BM_LoadDecorationSceneFirstTime(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto run = std::make_unique<GameRun>();
-        state.ResumeTiming();
-        if (!run->engine().loadSceneNow(kScene)) state.SkipWithError("the scene does not load");
-        state.PauseTiming();
-        run.reset();
-        state.ResumeTiming();
-    }
-}
+void BM_LoadDecorationSceneFirstTime(benchmark::State& state) { bench::measureFirstSceneLoad(state, kScene); }
 BENCHMARK(BM_LoadDecorationSceneFirstTime)->Unit(benchmark::kMillisecond);
 
 pf::CommandLine decorationRun(bool autoplay) {
-    pf::CommandLine o;
-    o.scene = kScene;
-    o.headless = true;
+    pf::CommandLine o = bench::headlessRun(kScene, 1920, 1080);
     o.autoplay = autoplay;
-    o.seconds = 1e9;
-    o.width = 1920;
-    o.height = 1080;
-    o.contentDir = std::string(FOODTRUCK_SOURCE_DIR) + "/content";
     return o;
 }
-
-pf::DesktopGame game() { return {ft::gameRegistry(), ft::sceneCatalogue(), ft::kTitleScene}; }
 
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -82,15 +63,7 @@ void report(benchmark::State& state, std::vector<double> frames) {
 // From the start of the desktop build to the level's first frame on screen: the scene
 // load, its first step and every picture rasterised for the first time.
 void BM_DecorationFirstFrameOnScreen(benchmark::State& state) {
-    for (auto _ : state) {
-        pf::DesktopApp app(decorationRun(false), game());
-        if (app.start() != 0) {
-            state.SkipWithError("the level does not start");
-            return;
-        }
-        app.frame();
-        app.renderFrame();
-    }
+    bench::measureStartUpToFirstFrame(state, decorationRun(false));
 }
 BENCHMARK(BM_DecorationFirstFrameOnScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -100,7 +73,7 @@ void BM_DecorationPlayedThroughAt1080p(benchmark::State& state) {
     pf::autoplayFactory() = pf::makeAutoplay;
     std::vector<double> frames;
     for (auto _ : state) {
-        pf::DesktopApp app(decorationRun(true), game());
+        pf::DesktopApp app(decorationRun(true), bench::game());
         if (app.start() != 0) {
             state.SkipWithError("the level does not start");
             return;
@@ -120,7 +93,7 @@ BENCHMARK(BM_DecorationPlayedThroughAt1080p)->Unit(benchmark::kMillisecond)->Ite
 
 // Two seconds into the celebration: confetti and stars at their fullest over the finished truck.
 void BM_DecorationCelebrationAt1080p(benchmark::State& state) {
-    pf::DesktopApp app(decorationRun(false), game());
+    pf::DesktopApp app(decorationRun(false), bench::game());
     if (app.start() != 0) {
         state.SkipWithError("the level does not start");
         return;

@@ -3,43 +3,21 @@
 // and the update + render time of a frame at 1920x1080 (median and worst, in ms).
 #include <benchmark/benchmark.h>
 
-#include "game/game_registry.h"
-#include "game/scene_catalogue.h"
 #include "level_bench.h"
-#include "platform/sdl/desktop_app.h"
 
 namespace {
 
-pf::CommandLine showcaseRun(int width, int height) {
-    pf::CommandLine o;
-    o.scene = "Showcase";
-    o.headless = true;
-    o.seconds = 1e9;
-    o.width = width;
-    o.height = height;
-    o.contentDir = std::string(FOODTRUCK_SOURCE_DIR) + "/content";
-    return o;
-}
-
-pf::DesktopGame game() { return {ft::gameRegistry(), ft::sceneCatalogue(), ft::kTitleScene}; }
+pf::CommandLine showcaseRun(int width, int height) { return bench::headlessRun("Showcase", width, height); }
 
 // From nothing to the first frame on screen: SDL, fonts, engine, scene load, the
 // first step and the first render (every picture rasterised for the first time).
 void BM_StartUpToFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        pf::DesktopApp app(showcaseRun(1280, 720), game());
-        if (app.start() != 0) {
-            state.SkipWithError("the showcase does not start");
-            return;
-        }
-        app.frame();
-        app.renderFrame();
-    }
+    bench::measureStartUpToFirstFrame(state, showcaseRun(1280, 720), "the showcase does not start");
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_FrameAt1080p(benchmark::State& state) {
-    pf::DesktopApp app(showcaseRun(1920, 1080), game());
+    pf::DesktopApp app(showcaseRun(1920, 1080), bench::game());
     if (app.start() != 0) {
         state.SkipWithError("the showcase does not start");
         return;
