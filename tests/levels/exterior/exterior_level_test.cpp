@@ -5,6 +5,7 @@
 
 #include "exterior_run.h"
 #include "support/counting_settings.h"
+#include "support/screen_case.h"
 
 namespace ft::testing {
 namespace {
@@ -74,10 +75,6 @@ TEST(ExteriorLevel, FinishingStoresTheUnlockKeyEveryTimeAlsoWhenItIsAlreadySet) 
     }
 }
 
-struct ScreenCase {
-    int width, height;
-};
-
 class AutoplayFinishes : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(AutoplayFinishes, TheLevelOnThisScreenByFollowingThePulses) {
@@ -94,7 +91,7 @@ TEST_P(AutoplayFinishes, TheLevelOnThisScreenByFollowingThePulses) {
 
 INSTANTIATE_TEST_SUITE_P(Exterior, AutoplayFinishes,
                          ::testing::Values(ScreenCase{1920, 1080}, ScreenCase{2048, 1536}, ScreenCase{2400, 1080}),
-                         [](const auto& c) { return std::to_string(c.param.width) + "x" + std::to_string(c.param.height); });
+                         screenName);
 
 }  // namespace
 }  // namespace ft::testing

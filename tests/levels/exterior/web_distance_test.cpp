@@ -7,13 +7,10 @@
 #include "framework/framework_registry.h"
 #include "platform/physics.h"
 #include "support/scene_fixture.h"
+#include "support/screen_case.h"
 
 namespace ft::testing {
 namespace {
-
-struct ScreenCase {
-    int width, height;
-};
 
 class RubEffort : public ::testing::TestWithParam<ScreenCase> {};
 
@@ -49,7 +46,7 @@ TEST_P(RubEffort, TheSameScrubCleansAPatchInTheSameTimeOnEveryScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Exterior, RubEffort,
                          ::testing::Values(ScreenCase{1920, 1080}, ScreenCase{2048, 1536}, ScreenCase{2400, 1080}, ScreenCase{960, 540}),
-                         [](const auto& c) { return std::to_string(c.param.width) + "x" + std::to_string(c.param.height); });
+                         screenName);
 
 TEST(ExteriorRubDistance, ARubOfExactlyTheRequiredTravelFinishesTheTargetOnThatFrame) {
     ExteriorRun level;

@@ -11,6 +11,7 @@
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "support/counting_settings.h"
+#include "support/screen_case.h"
 
 namespace ft::testing {
 namespace {
@@ -164,14 +165,6 @@ TEST(InteriorLevel, FinishingStoresTheUnlockKeyEveryTimeAlsoWhenItIsAlreadySet) 
         EXPECT_EQ(stored.getInt(key), 1);
         EXPECT_EQ(stored.writes[key], visit);
     }
-}
-
-struct ScreenCase {
-    int width, height;
-};
-
-std::string screenName(const ::testing::TestParamInfo<ScreenCase>& c) {
-    return std::to_string(c.param.width) + "x" + std::to_string(c.param.height);
 }
 
 const auto kScreens = ::testing::Values(ScreenCase{1024, 768}, ScreenCase{1280, 720}, ScreenCase{2400, 1080});

@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "pasta_run.h"
+#include "support/screen_case.h"
 
 namespace ft::testing {
 namespace {
-
-struct ScreenCase {
-    int width, height;
-};
 
 class PastaAutoplay : public ::testing::TestWithParam<ScreenCase> {};
 
@@ -26,7 +23,7 @@ TEST_P(PastaAutoplay, FinishesTheLevelByFollowingThePulses) {
 
 INSTANTIATE_TEST_SUITE_P(Pasta, PastaAutoplay,
                          ::testing::Values(ScreenCase{1280, 720}, ScreenCase{1024, 768}, ScreenCase{2400, 1080}),
-                         [](const auto& c) { return std::to_string(c.param.width) + "x" + std::to_string(c.param.height); });
+                         screenName);
 
 }  // namespace
 }  // namespace ft::testing
