@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,12 @@
 #include "support/cooking_run.h"
 
 namespace ft::testing {
+
+// A table row's name as a test name: "cooked patty" becomes "cookedpatty".
+inline std::string caseName(std::string name) {
+    std::erase(name, ' ');
+    return name;
+}
 
 // `object` carried to `missAt` and let go: it is back where it was at draw order 1,
 // switched off, and `pulsed` (the object, or its group) pulses at `pickUpPulse` to be

@@ -70,11 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](BurgerRun& l) -> pf::SceneObject& { return l.fries(); }, 1, 1.1f, {5.5f, 2.5f, 0}},
         MissedDrop{"closed box", BurgerTask::Deliver, [](BurgerRun& l) -> pf::SceneObject& { return *m(l).tempBox; },
                    [](BurgerRun& l) -> pf::SceneObject& { return *m(l).tempBox; }, 0.5f, 1.1f, {0, 3.2f, 0}}),
-    [](const auto& c) {
-        std::string name = c.param.name;
-        std::erase(name, ' ');
-        return name;
-    });
+    [](const auto& c) { return caseName(c.param.name); });
 
 // What a carried thing makes pulse, and what goes back to rest when it is let go.
 struct Receiver {
@@ -112,11 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](BurgerRun& l) { return std::vector{m(l).box}; }, 110, 100, {5.5f, 2.5f, 0}},
         Receiver{"both kids", BurgerTask::Deliver, [](BurgerRun& l) -> pf::SceneObject& { return *m(l).tempBox; },
                  [](BurgerRun& l) { return std::vector{m(l).boy, m(l).girl}; }, 110, 100, {0, 3.2f, 0}}),
-    [](const auto& c) {
-        std::string name = c.param.name;
-        std::erase(name, ' ');
-        return name;
-    });
+    [](const auto& c) { return caseName(c.param.name); });
 
 TEST(BurgerTools, TheBoxIsBackAtRestTheMomentTheBurgerIsDroppedIn) {
     BurgerRun level;

@@ -18,11 +18,6 @@ PastaMakingManager& m(PastaRun& level) { return level.level(); }
 
 const pf::Vec3 kAway{5.0f, 2.8f, 0};  // a point of the kitchen where nothing takes anything
 
-std::string caseName(std::string name) {
-    std::erase(name, ' ');
-    return name;
-}
-
 struct MissedDrop {
     const char* name;
     PastaTask task;
