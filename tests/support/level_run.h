@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <numbers>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "framework/tool_grid.h"
 #include "framework/tool_icon_look.h"
 #include "framework/web_distance.h"
+#include "shell/main.h"
 #include "support/level_session.h"
 
 namespace ft::testing {
@@ -111,6 +113,19 @@ public:
             auto* progress = target->get<WebDistance>();
             rub(tool, point, *target, [&] { return progress->finished(); });
         }
+    }
+
+    // The level over: its next button has come on screen, and a tap on it plays
+    // `clickSound` once and brings up the loading panel in front of the next level.
+    void expectNextButtonLeadsOn(pf::SceneObject& nextButton, const std::string& clickSound) {
+        const pf::Vec2 next = screenOf(nextButton);
+        EXPECT_GT(next.y, 0);
+        EXPECT_LT(next.y, engine().screenSize().y);
+        const int clicks = run->mixer().timesStarted(clickSound);
+        run->tap(nextButton);
+        EXPECT_EQ(run->mixer().timesStarted(clickSound), clicks + 1);
+        ASSERT_NE(Main::loadingPanel, nullptr);
+        EXPECT_TRUE(Main::loadingPanel->activeSelf());
     }
 
     // The bot's play (see LevelSession::playWithTheBot) with the cleaning levels' longer limit.

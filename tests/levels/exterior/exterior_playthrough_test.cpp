@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "exterior_run.h"
-#include "shell/main.h"
 
 namespace ft::testing {
 namespace {
@@ -105,14 +104,7 @@ TEST(ExteriorPlayThrough, FromTheFirstPulsingIconToTheShiningTruck) {
 
     // The next button comes on screen and leads to the interior level behind the loading panel.
     run.seconds(1.6);
-    const pf::Vec2 next = level.screenOf(*m.nextButton);
-    EXPECT_GT(next.y, 0);
-    EXPECT_LT(next.y, level.engine().screenSize().y);
-    const int congrats = run.mixer().timesStarted("CongratsSound");
-    run.tap(*m.nextButton);
-    EXPECT_EQ(run.mixer().timesStarted("CongratsSound"), congrats + 1);
-    ASSERT_NE(Main::loadingPanel, nullptr);
-    EXPECT_TRUE(Main::loadingPanel->activeSelf());
+    level.expectNextButtonLeadsOn(*m.nextButton, "CongratsSound");
 }
 
 }  // namespace

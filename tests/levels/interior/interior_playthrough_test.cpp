@@ -5,7 +5,6 @@
 
 #include "interior_run.h"
 #include "platform/particles.h"
-#include "shell/main.h"
 
 namespace ft::testing {
 namespace {
@@ -95,14 +94,7 @@ TEST(InteriorPlayThrough, FromTheLooseItemsToTheDriedFloor) {
 
     // The next button comes on screen and leads to the decoration level behind the loading panel.
     run.seconds(1.6);
-    const pf::Vec2 next = level.screenOf(*m.nextButton);
-    EXPECT_GT(next.y, 0);
-    EXPECT_LT(next.y, level.engine().screenSize().y);
-    const int clicks = run.mixer().timesStarted("buttonClick");
-    run.tap(*m.nextButton);
-    EXPECT_EQ(run.mixer().timesStarted("buttonClick"), clicks + 1);
-    ASSERT_NE(Main::loadingPanel, nullptr);
-    EXPECT_TRUE(Main::loadingPanel->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(level.expectNextButtonLeadsOn(*m.nextButton, "buttonClick"));
     run.seconds(2.5);
     // The decoration level is loaded, not merely named: a failed load would name it too.
     EXPECT_EQ(level.engine().sceneName(), "4TruckDecoration") << level.engine().lastLoadError();
