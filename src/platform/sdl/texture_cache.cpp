@@ -231,7 +231,10 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
         // that the drawn height is covered too.
         const float cap = kMaxRasterSide * std::min(1.0f, info.aspect);
         const float needed = std::clamp(std::max(std::abs(width), std::abs(height) * info.aspect), 4.0f, cap);
-        if (!chosen && look.angle != 0 && readable_ && isStampSize(width, height)) chosen = stamp(info, file, needed, look, shown);
+        if (!chosen && look.angle != 0 && readable_ && isStampSize(width, height)) {
+            chosen = stamp(info, file, needed, look, shown);
+            if (!chosen) look.angle = 0;  // the upright raster, for the renderer to turn
+        }
         if (!chosen) chosen = choose(info, needed, look);
         if (!chosen) {
             const int w = static_cast<int>(std::lround(needed));
@@ -284,7 +287,7 @@ TextureCache::Texture* TextureCache::choose(File& info, float needed, const Look
     float distance = 0;
     Texture* best = nearest(info, needed, look, distance);
     if (best && distance <= std::log(kExactRange) + 1e-4f) return best;
-    const bool steady = look.angle == 0 || ++info.turns[look.angle] >= kSteadyTurns;
+    const bool steady = look.angle == 0 || (++info.turns[look.angle] >= kSteadyTurns && turnedRasters(info) < kMostTurnedRasters);
     if (steady && mayRasteriseAgain(info)) return nullptr;
     if (best && distance <= std::log(kReuseRange) + 1e-4f) return best;
     // What the renderer can turn, scale and tint while drawing.
@@ -309,7 +312,7 @@ TextureCache::Texture* TextureCache::choose(File& info, float needed, const Look
 TextureCache::Texture* TextureCache::stamp(File& info, const std::string& file, float needed, const Look& look, const std::string& shown) {
     float distance = 0;
     if (Texture* near = nearest(info, needed, look, distance); near && distance <= std::log(kStampRange) + 1e-4f) return near;
-    if (stampsThisFrame_ >= kStampsPerFrame) return nullptr;
+    if (stampsThisFrame_ >= kStampsPerFrame || turnedRasters(info) >= kMostStamps) return nullptr;
     Look upright = look;
     upright.angle = 0;
     Texture* base = nearest(info, needed, upright, distance);
@@ -331,6 +334,10 @@ TextureCache::Texture* TextureCache::stamp(File& info, const std::string& file, 
     Texture* kept = keep(info, turned, asIs, file, shown);
     if (kept) kept->tint = look.tint, kept->uprightWidth = uprightWidth;
     return kept;
+}
+
+std::size_t TextureCache::turnedRasters(const File& info) {
+    return static_cast<std::size_t>(std::count_if(info.rasters.begin(), info.rasters.end(), [](const Texture& t) { return t.angle != 0; }));
 }
 
 bool TextureCache::mayRasteriseAgain(File& info) const {
