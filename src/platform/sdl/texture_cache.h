@@ -70,7 +70,7 @@ public:
     static constexpr int kFreshRastersPerFrame = 1;
     static constexpr int kSteadyTurns = 20;
     static constexpr std::size_t kMostTurnedRasters = 8;  // a picture's angles with rasters of their own
-    static constexpr std::size_t kMostStamps = 256;       // a small picture's stamps (16 kB each at most)
+    static constexpr std::size_t kMostStamps = 1024;      // a small picture's stamps (16 kB each at most)
     static constexpr int kMaxRasterSide = 4096;
     static constexpr float kLargestStamp = 64;  // pixels, the longer side
     static constexpr float kStampAngleStep = 10;  // degrees
