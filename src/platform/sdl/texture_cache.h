@@ -25,9 +25,9 @@
 // Rasters not drawn for a while are dropped, large ones sooner.
 #pragma once
 
-#include <cstdint>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -51,15 +51,6 @@ struct RasterLook {
     Color tint;        // only red, green and blue count
     float angle = 0;   // degrees counter-clockwise, 0 <= angle < 360 (SVG art only)
 };
-
-// The SVG document `svg` drawn `width` x `height` pixels and turned `degrees`
-// counter-clockwise about its centre, on a canvas of its bounding box; nullopt when
-// the document's size cannot be read.
-std::optional<std::string> turnedSvg(const std::string& svg, int width, int height, float degrees);
-
-// The 32-bit picture `pixels` (alpha in the top byte) turned `degrees` counter-
-// clockwise about its centre, on a new surface of its bounding box in `format`.
-SDL_Surface* turnedPixels(const std::uint32_t* pixels, int pitch, int width, int height, float degrees, std::uint32_t format);
 
 class TextureCache {
 public:

@@ -6,6 +6,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/sdl/quad_shapes.h"
 #include "platform/sdl/offscreen.h"
+#include "platform/sdl/turned_rasters.h"
 #include "support/game_run.h"
 #include "support/scene_fixture.h"
 
