@@ -51,8 +51,25 @@ void OffscreenTarget::present() { SDL_RenderFlush(renderer_); }
 
 bool OffscreenTarget::savePng(const std::string& path, std::string* error) const {
     SDL_RenderFlush(renderer_);
-    const bool ok = IMG_SavePNG(surface_, path.c_str()) == 0;
+    // The PNG writer wants its bytes in RGBA order and would make a converted copy of
+    // the whole picture: it is converted in place for the writing, and back.
+    constexpr Uint32 kPngOrder = SDL_PIXELFORMAT_ABGR8888;
+    const Uint32 own = surface_->format->format;
+    auto convert = [this](Uint32 from, Uint32 to) {
+        return SDL_ConvertPixels(surface_->w, surface_->h, from, surface_->pixels, surface_->pitch, to, surface_->pixels, surface_->pitch) == 0;
+    };
+    const bool converted = convert(own, kPngOrder);
+    SDL_Surface* inPngOrder =
+        converted ? SDL_CreateRGBSurfaceWithFormatFrom(surface_->pixels, surface_->w, surface_->h, 32, surface_->pitch, kPngOrder) : nullptr;
+    const bool ok = inPngOrder ? IMG_SavePNG(inPngOrder, path.c_str()) == 0 : false;
     if (!ok && error) *error = SDL_GetError();
+    if (inPngOrder) SDL_FreeSurface(inPngOrder);
+    if (converted) convert(kPngOrder, own);
+    if (!inPngOrder) {  // the plain way, with the writer's own copy
+        const bool plainOk = IMG_SavePNG(surface_, path.c_str()) == 0;
+        if (!plainOk && error) *error = SDL_GetError();
+        return plainOk;
+    }
     return ok;
 }
 

@@ -11,8 +11,9 @@
 //    beyond a small probe: it is drawn as a filled rectangle of that colour;
 //  - a turned SVG picture gets a raster drawn at its angle (rounded to a step small
 //    enough that no edge moves by more than about a pixel), copied like an upright
-//    one, once it has been drawn at that angle kSteadyTurns times; until then (and
-//    while fresh rasters are made too often) the renderer turns the upright raster;
+//    one, once it has been drawn at that angle kSteadyTurns times, for at most
+//    kMostTurnedRasters angles; otherwise (and while fresh rasters are made too often)
+//    the renderer turns the upright raster;
 //  - a small turned picture (a spark, a piece of confetti) whose pixels can be read
 //    is turned from its upright raster in memory, its angle and size rounded more
 //    coarsely (kStampAngleStep, kStampRange), so that a few dozen of these stamps
@@ -24,9 +25,9 @@
 // Rasters not drawn for a while are dropped, large ones sooner.
 #pragma once
 
-#include <cstdint>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -52,23 +53,16 @@ struct RasterLook {
     float angle = 0;   // degrees counter-clockwise, 0 <= angle < 360 (SVG art only)
 };
 
-// The SVG document `svg` drawn `width` x `height` pixels and turned `degrees`
-// counter-clockwise about its centre, on a canvas of its bounding box; nullopt when
-// the document's size cannot be read.
-std::optional<std::string> turnedSvg(const std::string& svg, int width, int height, float degrees);
-
-// The 32-bit picture `pixels` (alpha in the top byte) turned `degrees` counter-
-// clockwise about its centre, on a new surface of its bounding box in `format`.
-SDL_Surface* turnedPixels(const std::uint32_t* pixels, int pitch, int width, int height, float degrees, std::uint32_t format);
-
 class TextureCache {
 public:
     using Look = RasterLook;
-    static constexpr float kExactRange = 1.015f;
+    static constexpr float kExactRange = 1.03f;
     static constexpr float kReuseRange = 1.25f;
     static constexpr int kFreshRastersPerSecond = 6;
     static constexpr int kFreshRastersPerFrame = 1;
     static constexpr int kSteadyTurns = 20;
+    static constexpr std::size_t kMostTurnedRasters = 8;  // a picture's angles with rasters of their own
+    static constexpr std::size_t kMostStamps = 1024;      // a small picture's stamps (16 kB each at most)
     static constexpr int kMaxRasterSide = 4096;
     static constexpr float kLargestStamp = 64;  // pixels, the longer side
     static constexpr float kStampAngleStep = 10;  // degrees
@@ -133,6 +127,7 @@ private:
     Texture* stamp(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
     Texture* nearest(File& info, float needed, const Look& look, float& distance);
     bool mayRasteriseAgain(File& info) const;
+    static std::size_t turnedRasters(const File& info);
     // SVG art fitted into rasterWidth x rasterHeight (0: by the width alone); PNG art
     // (0 x 0) at its own size.
     Texture* load(File& info, const std::string& file, int rasterWidth, int rasterHeight, const Look& look, const std::string& shown);

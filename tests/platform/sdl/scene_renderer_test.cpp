@@ -6,6 +6,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/sdl/quad_shapes.h"
 #include "platform/sdl/offscreen.h"
+#include "platform/sdl/turned_rasters.h"
 #include "support/game_run.h"
 #include "support/scene_fixture.h"
 
@@ -167,7 +168,7 @@ TEST_F(TextureCacheTest, RastersAtTheDrawnSizeWhileTheSizeDoesNotChangeTooOften)
         return t ? t->width : 0;
     };
     EXPECT_EQ(drawn(sprite, 100), 100) << "rasterised at the drawn size";
-    EXPECT_EQ(drawn(sprite, 101), 100) << "within a pixel and a half in a hundred: the same raster";
+    EXPECT_EQ(drawn(sprite, 101), 100) << "within three in a hundred: the same raster";
     EXPECT_EQ(drawn(sprite, 110), 110) << "a pulse: a raster of its own, copied without scaling";
     EXPECT_EQ(drawn(sprite, 200), 200) << "drawn twice as large: a new, sharp raster";
     EXPECT_EQ(drawn(sprite, 100), 100) << "the first raster still serves its size";
@@ -176,9 +177,9 @@ TEST_F(TextureCacheTest, RastersAtTheDrawnSizeWhileTheSizeDoesNotChangeTooOften)
     // A size that changes every frame gets only so many fresh rasters; then the
     // nearest one near enough serves, scaled.
     for (int frame = 0; frame < 60; ++frame) endFrame();  // a second later
-    for (int i = 0; i < TextureCache::kFreshRastersPerSecond; ++i) drawn(sprite, 120.0f + 4 * i);
+    for (int i = 0; i < TextureCache::kFreshRastersPerSecond; ++i) drawn(sprite, 120.0f + 5 * i);
     const std::size_t made = cache().rasterCount(sprite.filePath);
-    EXPECT_EQ(drawn(sprite, 150), 140) << "too many fresh rasters lately";
+    EXPECT_EQ(drawn(sprite, 152), 145) << "too many fresh rasters lately";
     EXPECT_EQ(cache().rasterCount(sprite.filePath), made);
     EXPECT_EQ(drawn(sprite, 400), 400) << "none near enough: a fresh one all the same";
 
