@@ -75,6 +75,8 @@ void ExteriorManager::showSpongeTool() { revealTool(spongeCleaner); }
 void ExteriorManager::showTowelTool() { revealTool(towelCleaner); }
 
 void ExteriorManager::garbageCollectionCompleted() {
+    if (garbageTaskClosed_) return;
+    garbageTaskClosed_ = true;
     if (dustbin) dustbin->setActive(false);
     revealIcon("0/1/0");
 }

@@ -64,7 +64,9 @@ public:
     void showSpongeTool();
     void showTowelTool();
 
-    // The third piece of garbage has landed in the bin.
+    // The third piece of garbage has landed in the bin. Pieces caught in quick succession
+    // land after it and call again: the task closes once, so a later landing cannot bring
+    // the grid back over the tool the child has taken out meanwhile.
     void garbageCollectionCompleted();
 
     // For the tools, when a task is done: the grid comes back with the icon at `path`
@@ -85,6 +87,8 @@ private:
     // The tapped icon is used up: no longer interactable, not pulsing.
     void useUpTappedIcon();
     void revealTool(pf::SceneObject* tool);
+
+    bool garbageTaskClosed_ = false;
 };
 
 }  // namespace ft

@@ -135,7 +135,7 @@ TEST_F(ExteriorGarbage, PiecesCaughtInQuickSuccessionAllLandAndTheTaskClosesAtTh
     EXPECT_TRUE(level.shown(level.garbage(1)));
     EXPECT_TRUE(level.shown(level.garbage(2)));
 
-    // Each later landing has its own burst and repeats the closing, still with one pulse on the icon.
+    // Each later landing has its own burst; the task stays closed, with one pulse on the icon.
     for (std::size_t i = 1; i < 3; ++i) {
         const int before = burstParticles();
         while (level.shown(level.garbage(i))) level.run->frame();
@@ -143,6 +143,33 @@ TEST_F(ExteriorGarbage, PiecesCaughtInQuickSuccessionAllLandAndTheTaskClosesAtTh
     }
     EXPECT_TRUE(level.pulsing(level.icon("0/1/0")));
     EXPECT_TRUE(level.icon("0/1/0").get<pf::Image>()->raycastTarget);
+}
+
+// A quick child taps the next icon as soon as it pulses, while the other pieces still fall:
+// their landings must not bring the grid back over the floor cleaner.
+TEST_F(ExteriorGarbage, PiecesLandingAfterTheTaskClosedLeaveTheNextToolAlone) {
+    level.tapIcon("0/0/0");
+    for (std::size_t i = 0; i < 3; ++i)
+        level.garbage(i).setWorldPosition(bin().worldPosition() + pf::Vec3{-2, 1.7f * (static_cast<float>(i) - 1), 0});
+    for (std::size_t i = 0; i < 3; ++i) {
+        level.press(level.garbage(i));
+        level.slideFinger(level.screenOf(bin()), 3);
+        for (int frame = 0; frame < 30 && ExteriorManager::garbageCounter == static_cast<int>(i); ++frame) level.run->frame();
+        level.release();
+    }
+    for (int frame = 0; frame < 120 && level.shown(level.garbage(0)); ++frame) level.run->frame();
+    ASSERT_FALSE(level.shown(level.garbage(0)));
+    ASSERT_TRUE(level.shown(level.garbage(2))) << "the last piece is still falling";
+    ASSERT_TRUE(level.pulsing(level.icon("0/1/0")));
+    level.run->tap(level.icon("0/1/0"));
+    ASSERT_FALSE(level.shown(*m().grid));
+
+    for (int frame = 0; frame < 120 && level.shown(level.garbage(2)); ++frame) level.run->frame();
+    ASSERT_FALSE(level.shown(level.garbage(2)));
+    level.run->seconds(0.5);
+    EXPECT_FALSE(level.shown(*m().grid)) << "the grid stays away while the floor cleaner is out";
+    EXPECT_TRUE(level.shown(*m().floorCleaner));
+    EXPECT_FALSE(level.pulsing(level.icon("0/1/0")));
 }
 
 }  // namespace
