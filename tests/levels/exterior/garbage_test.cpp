@@ -28,6 +28,18 @@ struct ExteriorGarbage : ::testing::Test {
         ADD_FAILURE() << object.name() << " is not drawn";
         return 0;
     }
+    // Three pieces right beside the bin, thrown in one after the other within 0.6 s: all
+    // three are falling at once.
+    void throwAllThreeInQuickSuccession() {
+        for (std::size_t i = 0; i < 3; ++i)
+            level.garbage(i).setWorldPosition(bin().worldPosition() + pf::Vec3{-2, 1.7f * (static_cast<float>(i) - 1), 0});
+        for (std::size_t i = 0; i < 3; ++i) {
+            level.press(level.garbage(i));
+            level.slideFinger(level.screenOf(bin()), 3);
+            for (int frame = 0; frame < 30 && ExteriorManager::garbageCounter == static_cast<int>(i); ++frame) level.run->frame();
+            level.release();
+        }
+    }
     int burstParticles() {
         std::size_t n = 0;
         for (pf::ParticleSystem* burst : m().itemPlacingPs) n += burst->particles().size();
@@ -113,16 +125,7 @@ TEST_F(ExteriorGarbage, ACaughtPieceRisesOverTheBinDropsInAndVanishes) {
 
 TEST_F(ExteriorGarbage, PiecesCaughtInQuickSuccessionAllLandAndTheTaskClosesAtTheFirstLandingAfterTheThird) {
     level.tapIcon("0/0/0");
-    // Three pieces right beside the bin, thrown in one after the other within 0.6 s: all
-    // three are falling at once.
-    for (std::size_t i = 0; i < 3; ++i)
-        level.garbage(i).setWorldPosition(bin().worldPosition() + pf::Vec3{-2, 1.7f * (static_cast<float>(i) - 1), 0});
-    for (std::size_t i = 0; i < 3; ++i) {
-        level.press(level.garbage(i));
-        level.slideFinger(level.screenOf(bin()), 3);
-        for (int frame = 0; frame < 30 && ExteriorManager::garbageCounter == static_cast<int>(i); ++frame) level.run->frame();
-        level.release();
-    }
+    throwAllThreeInQuickSuccession();
     ASSERT_EQ(ExteriorManager::garbageCounter, 3);
     EXPECT_TRUE(level.shown(bin()));
 
@@ -149,14 +152,7 @@ TEST_F(ExteriorGarbage, PiecesCaughtInQuickSuccessionAllLandAndTheTaskClosesAtTh
 // their landings must not bring the grid back over the floor cleaner.
 TEST_F(ExteriorGarbage, PiecesLandingAfterTheTaskClosedLeaveTheNextToolAlone) {
     level.tapIcon("0/0/0");
-    for (std::size_t i = 0; i < 3; ++i)
-        level.garbage(i).setWorldPosition(bin().worldPosition() + pf::Vec3{-2, 1.7f * (static_cast<float>(i) - 1), 0});
-    for (std::size_t i = 0; i < 3; ++i) {
-        level.press(level.garbage(i));
-        level.slideFinger(level.screenOf(bin()), 3);
-        for (int frame = 0; frame < 30 && ExteriorManager::garbageCounter == static_cast<int>(i); ++frame) level.run->frame();
-        level.release();
-    }
+    throwAllThreeInQuickSuccession();
     for (int frame = 0; frame < 120 && level.shown(level.garbage(0)); ++frame) level.run->frame();
     ASSERT_FALSE(level.shown(level.garbage(0)));
     ASSERT_TRUE(level.shown(level.garbage(2))) << "the last piece is still falling";
