@@ -352,8 +352,13 @@ def scene():
     return {"objects": objects}
 
 
-if __name__ == '__main__':
-    with open(OUT, 'w') as f:
-        json.dump(scene(), f, indent=1)
+def write_scene(path, description):
+    """Writes a scene description the way every generated scene file is laid out."""
+    with open(path, 'w') as f:
+        json.dump(description, f, indent=1)
         f.write('\n')
-    print(OUT)
+    print(path)
+
+
+if __name__ == '__main__':
+    write_scene(OUT, scene())

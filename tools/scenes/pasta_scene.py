@@ -5,11 +5,10 @@ elements, tools, particles, kids, the frame). Positions are world units of the 1
 high view (centre 0, 0); touchable things stay below y 3.8 and within x +-6.1 so that
 they are on screen at 4:3 and clear of the banner strip at every aspect.
 """
-import json
 import math
 import os
 
-from burger_scene import (L_KID, animator, bursts, canvas, celebration, draggable, ghost, image, kid, move, node,
+from burger_scene import (L_KID, write_scene, animator, bursts, canvas, celebration, draggable, ghost, image, kid, move, node,
                           particles, sprite, steam, tool, ui)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'content', 'scenes', '6PastaMaking.json')
@@ -267,7 +266,4 @@ def scene():
 
 
 if __name__ == '__main__':
-    with open(OUT, 'w') as f:
-        json.dump(scene(), f, indent=1)
-        f.write('\n')
-    print(OUT)
+    write_scene(OUT, scene())
