@@ -2,10 +2,13 @@
 sets, the lights and the buttons, from the same table of body parts that decoration.py
 draws, so a part, its place and its collider stay where the art puts them.
 Run from this folder: python3 decoration_scene.py"""
-import json
 import os
+import sys
 
 import decoration as d
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'scenes'))
+import scene_json
 
 TRUCK = (0.0, 0.75)
 def world(px, py):
@@ -160,16 +163,12 @@ objects = [
     {"template": "LevelFrame", "name": "Frame", "params": {"Level": "4TruckDecoration"}},
 ]
 
-def dump(o, indent=0):
-    """one object per line, children indented below it"""
-    pad = '  ' * (indent + 1)
-    kids = o.get("children")
+def children_last(o):
+    """The file lists an object's children after its other keys."""
     head = {k: v for k, v in o.items() if k != "children"}
-    s = json.dumps(head, separators=(', ', ': '))
-    if not kids:
-        return pad + s
-    s = s[:-1] + ', "children": [\n' + ',\n'.join(dump(k, indent + 1) for k in kids) + '\n' + pad + ']}'
-    return pad + s
+    if "children" in o:
+        head["children"] = [children_last(k) for k in o["children"]]
+    return head
 
-out = '{"objects": [\n' + ',\n\n'.join(dump(o) for o in objects) + '\n]}\n'
-open(os.path.join(d.OUT, '..', 'scenes', '4TruckDecoration.json'), 'w').write(out)
+scene_json.write_scene(os.path.join(d.OUT, '..', 'scenes', '4TruckDecoration.json'),
+                       {"objects": [children_last(o) for o in objects]})

@@ -1,5 +1,7 @@
 import math, random, os
 
+from svg_compact import compact
+
 O = '#3b2a4a'          # outline: dark plum
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'content', 'art')
 
@@ -224,7 +226,7 @@ def write(name, wu, hu, body, defs=''):
         s += '<defs>' + defs + '</defs>\n'
     s += '<g stroke-linejoin="round" stroke-linecap="round">\n' + '\n'.join(flat(body)) + '\n</g>\n</svg>\n'
     with open(fn, 'w') as f:
-        f.write(s)
+        f.write(compact(s))
     return fn
 
 def lingrad(id_, x1, y1, x2, y2, stops):

@@ -5,9 +5,10 @@ from this description instead of by hand. Positions are world units of the 10-un
 view (centre 0, 0); touchable things stay below y 3.8 and within x +-6.1 so that they are
 on screen at 4:3 and clear of the banner strip at every aspect.
 """
-import json
 import math
 import os
+
+from scene_json import write_scene
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'content', 'scenes', '5BurgarMaking.json')
 
@@ -350,14 +351,6 @@ def scene():
                ] + bursts() + [celebration(), screen_canvas(),
                                {"template": "LevelFrame", "name": "Frame", "params": {"Level": "5BurgarMaking"}}]
     return {"objects": objects}
-
-
-def write_scene(path, description):
-    """Writes a scene description the way every generated scene file is laid out."""
-    with open(path, 'w') as f:
-        json.dump(description, f, indent=1)
-        f.write('\n')
-    print(path)
 
 
 if __name__ == '__main__':

@@ -3,7 +3,9 @@
 # the box and the kids. The topping places on the pizza come from the same table as the
 # raw-toppings picture (tools/art/pizza.py), so the pieces land where the picture has them.
 # Run with `python3 pizza_scene.py` from this folder; nothing here runs at build time.
-import json, math, os, sys
+import math, os, sys
+
+import scene_json
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'art'))
@@ -283,9 +285,4 @@ fina["children"] = [ps("ConfettiBlue", [0, 0, 0], "particles/confetti.svg", "#4f
 objects.append(fina)
 objects.append({"template": "LevelFrame", "name": "Frame", "params": {"Level": "7PizzaMaking"}})
 
-# one object per line keeps the file readable and diffable
-lines = ['{"objects": [']
-for i, o in enumerate(objects):
-    lines.append('  ' + json.dumps(o) + (',' if i + 1 < len(objects) else ''))
-lines.append(']}')
-open(os.path.join(HERE, '..', '..', 'content', 'scenes', '7PizzaMaking.json'), 'w').write('\n'.join(lines) + '\n')
+scene_json.write_scene(os.path.join(HERE, '..', '..', 'content', 'scenes', '7PizzaMaking.json'), {"objects": objects})
