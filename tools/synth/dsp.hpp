@@ -302,4 +302,36 @@ inline double peakOf(const Buffer& b) {
     return p;
 }
 
+// Half the sample rate: a windowed-sinc low-pass below the new Nyquist (10 kHz, Blackman,
+// 127 taps), then every second sample. A loop is filtered circularly, so its seam stays
+// where it was; anything else is taken as silent beyond its ends. A loop needs an even
+// length so that it still ends where it starts.
+inline Buffer halfRate(const Buffer& b, bool loop) {
+    constexpr int kHalfTaps = 63;
+    constexpr double kCutoff = 10000.0 / kRate;  // of the input rate
+    double taps[2 * kHalfTaps + 1];
+    double sum = 0.0;
+    for (int k = -kHalfTaps; k <= kHalfTaps; ++k) {
+        const double x = kTwoPi * kCutoff * k;
+        const double sinc = k == 0 ? 1.0 : std::sin(x) / x;
+        const double w = kPi * (k + kHalfTaps) / kHalfTaps;
+        const double blackman = 0.42 - 0.5 * std::cos(w) + 0.08 * std::cos(2.0 * w);
+        taps[k + kHalfTaps] = sinc * blackman;
+        sum += taps[k + kHalfTaps];
+    }
+    const long long n = static_cast<long long>(b.size());
+    Buffer out(static_cast<std::size_t>((n + 1) / 2));
+    for (long long i = 0; i < static_cast<long long>(out.size()); ++i) {
+        double acc = 0.0;
+        for (int k = -kHalfTaps; k <= kHalfTaps; ++k) {
+            long long j = 2 * i + k;
+            if (loop) j = posMod(j, n);
+            else if (j < 0 || j >= n) continue;
+            acc += taps[k + kHalfTaps] * b[static_cast<std::size_t>(j)];
+        }
+        out[static_cast<std::size_t>(i)] = acc / sum;
+    }
+    return out;
+}
+
 } // namespace synth

@@ -1,14 +1,15 @@
 // synth_sounds: synthesises every sound clip of the food-truck game.
 //
-//   synth_sounds OUT_DIR          write all clips as mono 44.1 kHz Ogg Vorbis
+//   synth_sounds OUT_DIR          write all clips as mono Ogg Vorbis (22.05 or 44.1 kHz)
 //   synth_sounds --check DIR      decode the clips and verify them
 //   synth_sounds --list           print clip names
 //
 // Output is byte-for-byte reproducible: every clip has its own seeded RNG
 // (seed derived from the clip name), so changing one clip never changes the
-// others. The standard library (C++17) and libvorbis.
+// others. The standard library (C++17) and libvorbis; SDL_mixer for --check.
 
 #include "dsp.hpp"
+#include "mixer_load.hpp"
 #include "ogg.hpp"
 
 #include <cstdio>
@@ -24,13 +25,12 @@ namespace {
 enum class Kind { OneShot, Loop };
 
 constexpr double kPeakDb = -3.0;
-// Vorbis quality (-0.1 .. 1): mono clips of synthesised sound at about 48 kbit/s.
-constexpr float kVorbisQuality = 0.1f;
-constexpr std::size_t kOneShotLeadIn = 512;  // samples, 11.6 ms
+constexpr double kOneShotLeadInSec = 512.0 / kRate;  // 11.6 ms
 // The encoder moves peaks a little: the level check allows that much more.
 constexpr double kPeakToleranceDb = 1.0;
+constexpr double kPeakAimDb = 0.4;  // how close the generator brings the decoded peak
 // Every clip together, so the content folder stays under 1 MB.
-constexpr std::uintmax_t kMaxTotalBytes = 550000;
+constexpr std::uintmax_t kMaxTotalBytes = 320000;
 
 // ===========================================================================
 // One-shot effects
@@ -636,52 +636,64 @@ Buffer souseSpreadingSound(Rng& r) {
 // Clip table, finishing, generate / check
 // ===========================================================================
 
+// How a clip is stored: its sample rate and Vorbis quality (-0.1 .. 1). A clip with nothing
+// worth hearing above 10 kHz is stored at half the rate: the same quality then takes a little
+// more than half the bytes. The Vorbis headers take about 3.3 KB of every file whatever it holds.
+struct Storage {
+    int rate;
+    float quality;
+};
+constexpr Storage kFull{kRate, 0.1f};      // about 48 kbit/s
+constexpr Storage kHalf{kRate / 2, 0.1f};  // about 28 kbit/s
+
 struct Clip {
     const char* name;
     Kind kind;
     double minSec, maxSec; // accepted duration range (used by --check)
     Buffer (*make)(Rng&);
+    Storage storage;
 };
 
 const Clip kClips[] = {
-    {"buttonClick", Kind::OneShot, 0.1, 1.2, buttonClick},
-    {"CongratsSound", Kind::OneShot, 0.5, 0.8, congratsSound},
-    {"CongratsSound1", Kind::OneShot, 0.3, 1.2, congratsSound1},
-    {"goodJobSound", Kind::OneShot, 1.3, 1.8, goodJobSound},
-    {"trashSound", Kind::OneShot, 0.1, 1.2, trashSound},
-    {"beepSoundMachine", Kind::OneShot, 0.1, 1.2, beepSoundMachine},
-    {"ovenOpenSound", Kind::OneShot, 0.1, 1.2, ovenOpenSound},
-    {"ovenCloseSound", Kind::OneShot, 0.1, 1.2, ovenCloseSound},
-    {"eggBreakingSound", Kind::OneShot, 0.1, 1.2, eggBreakingSound},
-    {"cheeseCuttingSound", Kind::OneShot, 0.1, 1.2, cheeseCuttingSound},
-    {"adChime", Kind::OneShot, 0.1, 1.2, adChime},
-    {"BGSound", Kind::Loop, 8.0, 16.0, bgSound},
-    {"ovenTimerSound", Kind::Loop, 1.0, 3.0, ovenTimerSound},
-    {"stoveFireSound", Kind::Loop, 1.0, 3.0, stoveFireSound},
-    {"pettyBackingSound", Kind::Loop, 1.0, 3.0, pettyBackingSound},
-    {"waterBoilingSound", Kind::Loop, 1.0, 3.0, waterBoilingSound},
-    {"floorDirtAndWaterCleanerSound", Kind::Loop, 1.0, 3.0, floorDirtAndWaterCleanerSound},
-    {"spongeCleaningSound", Kind::Loop, 1.0, 3.0, spongeCleaningSound},
-    {"waterSpraySound", Kind::Loop, 1.0, 3.0, waterSpraySound},
-    {"webCleanerSound", Kind::Loop, 1.0, 3.0, webCleanerSound},
-    {"oilPouringSound", Kind::Loop, 1.0, 3.0, oilPouringSound},
-    {"waterPouringSound", Kind::Loop, 1.0, 3.0, waterPouringSound},
-    {"flourPouringSound", Kind::Loop, 1.0, 3.0, flourPouringSound},
-    {"wiskMixingSound", Kind::Loop, 1.0, 3.0, wiskMixingSound},
-    {"souseAdditionSound", Kind::Loop, 1.0, 3.0, souseAdditionSound},
-    {"souseSpreadingSound", Kind::Loop, 1.0, 3.0, souseSpreadingSound},
+    {"buttonClick", Kind::OneShot, 0.1, 1.2, buttonClick, kHalf},
+    {"CongratsSound", Kind::OneShot, 0.5, 0.8, congratsSound, kHalf},
+    {"CongratsSound1", Kind::OneShot, 0.3, 1.2, congratsSound1, kHalf},
+    {"goodJobSound", Kind::OneShot, 1.3, 1.8, goodJobSound, kHalf},
+    {"trashSound", Kind::OneShot, 0.1, 1.2, trashSound, kHalf},
+    {"beepSoundMachine", Kind::OneShot, 0.1, 1.2, beepSoundMachine, kHalf},
+    {"ovenOpenSound", Kind::OneShot, 0.1, 1.2, ovenOpenSound, kHalf},
+    {"ovenCloseSound", Kind::OneShot, 0.1, 1.2, ovenCloseSound, kHalf},
+    {"eggBreakingSound", Kind::OneShot, 0.1, 1.2, eggBreakingSound, kHalf},
+    {"cheeseCuttingSound", Kind::OneShot, 0.1, 1.2, cheeseCuttingSound, kHalf},
+    {"adChime", Kind::OneShot, 0.1, 1.2, adChime, kHalf},
+    {"BGSound", Kind::Loop, 8.0, 16.0, bgSound, kHalf},
+    {"ovenTimerSound", Kind::Loop, 1.0, 3.0, ovenTimerSound, kHalf},
+    {"stoveFireSound", Kind::Loop, 1.0, 3.0, stoveFireSound, kHalf},
+    {"pettyBackingSound", Kind::Loop, 1.0, 3.0, pettyBackingSound, kFull},
+    {"waterBoilingSound", Kind::Loop, 1.0, 3.0, waterBoilingSound, kHalf},
+    {"floorDirtAndWaterCleanerSound", Kind::Loop, 1.0, 3.0, floorDirtAndWaterCleanerSound, kHalf},
+    {"spongeCleaningSound", Kind::Loop, 1.0, 3.0, spongeCleaningSound, kHalf},
+    {"waterSpraySound", Kind::Loop, 1.0, 3.0, waterSpraySound, kHalf},
+    {"webCleanerSound", Kind::Loop, 1.0, 3.0, webCleanerSound, kHalf},
+    {"oilPouringSound", Kind::Loop, 1.0, 3.0, oilPouringSound, kHalf},
+    {"waterPouringSound", Kind::Loop, 1.0, 3.0, waterPouringSound, kHalf},
+    {"flourPouringSound", Kind::Loop, 1.0, 3.0, flourPouringSound, kHalf},
+    {"wiskMixingSound", Kind::Loop, 1.0, 3.0, wiskMixingSound, kHalf},
+    {"souseAdditionSound", Kind::Loop, 1.0, 3.0, souseAdditionSound, kHalf},
+    {"souseSpreadingSound", Kind::Loop, 1.0, 3.0, souseSpreadingSound, kHalf},
 };
 
 // One-shots: DC blocker, short fade-in, fade-out to exactly zero.
 // Loops: remove the mean only (keeps the loop seamless). Then normalise the
 // peak to kPeakDb and quantise to 16 bit.
-std::vector<std::int16_t> finish(Buffer b, Kind kind) {
+std::vector<std::int16_t> finish(Buffer b, Kind kind, int rate) {
     const std::size_t n = b.size();
     if (kind == Kind::OneShot) {
-        const double rc = std::exp(-kTwoPi * 20.0 / kRate);
+        const double rc = std::exp(-kTwoPi * 20.0 / rate);
         double x1 = 0.0, y1 = 0.0;
         for (double& v : b) { const double y = v - x1 + rc * y1; x1 = v; y1 = y; v = y; }
-        const int fi = secs(0.002), fo = std::min<int>(secs(0.03), static_cast<int>(n) / 4);
+        const int fi = static_cast<int>(std::lround(0.002 * rate));
+        const int fo = std::min<int>(static_cast<int>(std::lround(0.03 * rate)), static_cast<int>(n) / 4);
         for (int i = 0; i < fi; ++i) b[static_cast<std::size_t>(i)] *= rise(i, fi);
         for (int i = 0; i < fo; ++i) b[n - 1 - static_cast<std::size_t>(i)] *= rise(i, fo);
     } else {
@@ -701,32 +713,79 @@ std::vector<std::int16_t> finish(Buffer b, Kind kind) {
 
 double toDb(double lin) { return 20.0 * std::log10(std::max(lin, 1e-9)); }
 
+double decodedPeakDb(const std::string& path) {
+    const OggInfo decoded = readOggVorbis(path);
+    if (!decoded.ok) return std::nan("");
+    int peak = 0;
+    for (std::int16_t v : decoded.samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    return toDb(peak / 32768.0);
+}
+
+// Writes the clip and returns its peak as decoded (NaN when it cannot be written). The encoder
+// moves peaks, noise most (up to 2.6 dB at half the rate): the clip is scaled and encoded
+// again until its decoded peak is within kPeakAimDb of kPeakDb, at most four times.
+double encodeAtPeak(const std::string& path, std::vector<std::int16_t> s, Storage storage, int serial) {
+    double peakDb = std::nan("");
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (!writeOggVorbis(path, s, storage.rate, storage.quality, serial)) return std::nan("");
+        peakDb = decodedPeakDb(path);
+        if (std::isnan(peakDb) || std::fabs(peakDb - kPeakDb) <= kPeakAimDb) break;
+        const double gain = std::pow(10.0, (kPeakDb - peakDb) / 20.0);
+        for (std::int16_t& v : s) v = static_cast<std::int16_t>(std::clamp<long>(std::lround(v * gain), -32767, 32767));
+    }
+    return peakDb;
+}
+
 int generate(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     int faults = 0;
     for (const Clip& c : kClips) {
         Rng rng(hashName(c.name));
-        std::vector<std::int16_t> s = finish(c.make(rng), c.kind);
+        const int rate = c.storage.rate;
+        Buffer made = c.make(rng);
+        if (rate != kRate && c.kind == Kind::Loop && made.size() % 2 != 0) {
+            std::fprintf(stderr, "error: %s: a loop stored at half the rate needs an even length\n", c.name);
+            ++faults;
+            continue;
+        }
+        if (rate != kRate) made = halfRate(made, c.kind == Kind::Loop);
+        std::vector<std::int16_t> s = finish(std::move(made), c.kind, rate);
         // A lossy encoder spreads a sharp onset a little backwards: a one-shot starts
         // after a few milliseconds of silence, so it still starts at silence.
-        if (c.kind == Kind::OneShot) s.insert(s.begin(), kOneShotLeadIn, 0);
+        if (c.kind == Kind::OneShot) s.insert(s.begin(), static_cast<std::size_t>(std::lround(kOneShotLeadInSec * rate)), 0);
         const std::string path = (std::filesystem::path(dir) / (std::string(c.name) + ".ogg")).string();
-        if (!writeOggVorbis(path, s, kRate, kVorbisQuality, static_cast<int>(hashName(c.name) & 0x7fffffff))) {
+        const double peakDb = encodeAtPeak(path, s, c.storage, static_cast<int>(hashName(c.name) & 0x7fffffff));
+        if (std::isnan(peakDb)) {
             std::fprintf(stderr, "error: cannot write %s\n", path.c_str());
             ++faults;
             continue;
         }
-        int peak = 0;
-        for (std::int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
-        std::printf("wrote %-34s %-7s %6.3f s  peak %6.2f dBFS\n", (std::string(c.name) + ".ogg").c_str(),
-                    c.kind == Kind::Loop ? "loop" : "oneshot", static_cast<double>(s.size()) / kRate,
-                    toDb(peak / 32768.0));
+        std::printf("wrote %-34s %-7s %6.3f s  decoded peak %6.2f dBFS\n", (std::string(c.name) + ".ogg").c_str(),
+                    c.kind == Kind::Loop ? "loop" : "oneshot", static_cast<double>(s.size()) / rate, peakDb);
     }
     return faults ? 1 : 0;
 }
 
+// A loop's seam: the jump from the last sample back to the first, against the largest
+// sample-to-sample step right around the seam. Appends the figures to `detail`.
+bool seamIsSmooth(const std::vector<std::int16_t>& s, std::string& detail) {
+    const std::size_t n = s.size();
+    const int seam = std::abs(static_cast<int>(s.front()) - static_cast<int>(s.back()));
+    int local = 0;
+    for (std::size_t i = 0; i < 64; ++i) {
+        local = std::max(local, std::abs(s[i + 1] - s[i]));
+        local = std::max(local, std::abs(s[n - 1 - i] - s[n - 2 - i]));
+    }
+    const int limit = std::max(2 * local, 64);
+    char buf[100];
+    std::snprintf(buf, sizeof buf, "  seam %d (local max step %d, limit %d)", seam, local, limit);
+    detail += buf;
+    return seam <= limit;
+}
+
 int check(const std::string& dir) {
+    const GameMixer mixer;
     int faults = 0;
     std::uintmax_t total = 0;
     std::set<std::string> known;
@@ -751,7 +810,7 @@ int check(const std::string& dir) {
             char buf[200];
             std::snprintf(buf, sizeof buf, "%6.3f s  peak %6.2f dBFS", dur, peakDb);
             detail = buf;
-            if (w.channels != 1 || w.rate != kRate) fault("format is not mono 44100 Hz");
+            if (w.channels != 1 || w.rate != c.storage.rate) fault("format is not mono at the clip's rate");
             if (dur < c.minSec - 1e-9 || dur > c.maxSec + 1e-9) fault("duration outside expected range");
             if (peakDb < kPeakDb - kPeakToleranceDb || peakDb > kPeakDb + kPeakToleranceDb) fault("peak level not about -3 dBFS");
             if (n < 256) {
@@ -762,18 +821,15 @@ int check(const std::string& dir) {
                 detail += buf;
                 if (first > 64 || last > 64) fault("does not start/end at silence (click)");
             } else {
-                // Seam: jump from the last sample back to the first, compared
-                // with the largest sample-to-sample step right around the seam.
-                const int seam = std::abs(static_cast<int>(s.front()) - static_cast<int>(s.back()));
-                int local = 0;
-                for (std::size_t i = 0; i < 64; ++i) {
-                    local = std::max(local, std::abs(s[i + 1] - s[i]));
-                    local = std::max(local, std::abs(s[n - 1 - i] - s[n - 2 - i]));
-                }
-                const int limit = std::max(2 * local, 64);
-                std::snprintf(buf, sizeof buf, "  seam %d (local max step %d, limit %d)", seam, local, limit);
-                detail += buf;
-                if (seam > limit) fault("loop seam jump too large (click)");
+                if (!seamIsSmooth(s, detail)) fault("loop seam jump too large (click)");
+                // ... and as the game's mixer holds it, converted to the device's rate.
+                std::string error;
+                const std::vector<std::int16_t> played = mixer.load(path, error);
+                const auto expected = static_cast<std::size_t>(std::llround(static_cast<double>(n) * GameMixer::kDeviceRate / w.rate));
+                detail += "  played:";
+                if (!error.empty()) fault(error.c_str());
+                else if (played.size() != expected) fault("the mixer's copy is not as long as the loop");
+                else if (!seamIsSmooth(played, detail)) fault("loop seam jump too large where played (click)");
             }
         }
         if (!problem.empty()) ++faults;
