@@ -4,6 +4,9 @@
   are put in a group that states it once (these are inherited, so each shape still gets the
   same value); groups inside groups are treated the same way.
 - #rrggbb colours that are #rgb colours are written short.
+- Path data is written with the shorter of absolute and relative coordinates for each
+  segment (arcs absolute), numbers without leading zeros and separators only where needed. The relative
+  coordinates are exact differences of the absolute ones (decimal arithmetic), so nothing moves.
 - One element of the picture's top group a line; nothing else changes.
 
 `opacity` is left on each shape: it is not inherited, and on a group it would fade the shapes
@@ -15,6 +18,7 @@ last pixel (tools/art/svg_same.c measures that).
 import re
 import sys
 import xml.etree.ElementTree as ET
+from decimal import Decimal
 
 SVG_NS = 'http://www.w3.org/2000/svg'
 INHERITED = ('fill', 'stroke', 'stroke-width', 'fill-opacity', 'stroke-opacity')
@@ -80,7 +84,131 @@ def group_shared(element):
     element.extend(regrouped)
 
 
+_PATH_TOKEN = re.compile(r'[MmLlHhVvCcSsQqTtAaZz]|[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?')
+_PATH_ARGUMENTS = {'M': 2, 'L': 2, 'H': 1, 'V': 1, 'C': 6, 'S': 4, 'Q': 4, 'T': 2, 'A': 7, 'Z': 0}
+
+
+def _path_number(value):
+    text = format(value.normalize(), 'f')
+    if '.' in text:
+        text = text.rstrip('0').rstrip('.')
+    if text in ('-0', ''):
+        return '0'
+    if text.startswith('0.'):
+        return text[1:]
+    if text.startswith('-0.'):
+        return '-' + text[2:]
+    return text
+
+
+def _path_numbers(numbers):
+    """Numbers one after the other, with a comma only where the next would run into the last."""
+    out, last = '', ''
+    for text in numbers:
+        if last and not (text[0] == '-' or (text[0] == '.' and '.' in last)):
+            out += ','
+        out += text
+        last = text
+    return out
+
+
+def _absolute_segments(d):
+    """(command, absolute numbers) for every segment of a path, or None if it does not parse."""
+    tokens = _PATH_TOKEN.findall(d)
+    if ''.join(tokens) != re.sub(r'[\s,]', '', d):
+        return None
+    segments, i, command = [], 0, None
+    x = y = start_x = start_y = Decimal(0)
+    while i < len(tokens):
+        if tokens[i].isalpha():
+            command = tokens[i]
+            i += 1
+        elif command is None or command in 'Zz':
+            return None
+        upper = command.upper()
+        count = _PATH_ARGUMENTS[upper]
+        arguments = tokens[i:i + count]
+        if len(arguments) < count or any(t.isalpha() for t in arguments):
+            return None
+        values = [Decimal(t) for t in arguments]
+        i += count
+        relative = command.islower()
+        if upper == 'Z':
+            x, y = start_x, start_y
+            segments.append(('Z', []))
+        elif upper == 'H':
+            x = values[0] + (x if relative else 0)
+            segments.append(('H', [x]))
+        elif upper == 'V':
+            y = values[0] + (y if relative else 0)
+            segments.append(('V', [y]))
+        elif upper == 'A':
+            end_x, end_y = values[5] + (x if relative else 0), values[6] + (y if relative else 0)
+            segments.append(('A', values[:5] + [end_x, end_y]))
+            x, y = end_x, end_y
+        else:
+            points = [v + ((x if k % 2 == 0 else y) if relative else 0) for k, v in enumerate(values)]
+            segments.append((upper, points))
+            x, y = points[-2], points[-1]
+        if upper == 'M':
+            start_x, start_y = x, y
+            command = 'l' if relative else 'L'   # coordinates after a moveto draw lines
+    return segments
+
+
+def compact_path(d):
+    """Path data in fewer characters, describing the same outline; unreadable data is kept."""
+    segments = _absolute_segments(d)
+    if segments is None:
+        return d
+    out, previous = '', None
+    x = y = start_x = start_y = Decimal(0)
+    for command, values in segments:
+        if command == 'Z':
+            forms = [('z', [])]
+            x, y = start_x, start_y
+        else:
+            if command == 'H':
+                relative = [values[0] - x]
+            elif command == 'V':
+                relative = [values[0] - y]
+            elif command == 'A':
+                relative = values[:5] + [values[5] - x, values[6] - y]
+            else:
+                relative = [v - (x if k % 2 == 0 else y) for k, v in enumerate(values)]
+            # An arc whose ends are about a diameter apart is placed by tiny differences in its
+            # end point: arcs keep their absolute end points, as the rasteriser got them before.
+            forms = [(command, values)] + ([] if command == 'A' else [(command.lower(), relative)])
+            if command == 'H':
+                x = values[0]
+            elif command == 'V':
+                y = values[0]
+            else:
+                x, y = values[-2], values[-1]
+            if command == 'M':
+                start_x, start_y = x, y
+        best = None
+        for letter, numbers in forms:
+            texts = [_path_number(v) for v in numbers]
+            if letter.upper() == 'A':   # the flags stay apart: not every reader splits "01"
+                body = _path_numbers(texts[:3]) + ',' + texts[3] + ',' + texts[4] + ',' + _path_numbers(texts[5:])
+            else:
+                body = _path_numbers(texts)
+            repeat = letter == previous and letter not in 'Mm'
+            if repeat and body and not (body[0] == '-' or (body[0] == '.' and '.' in last_number)):
+                body = ',' + body
+            text = (body if repeat else letter + body)
+            if best is None or len(text) < len(best[0]):
+                best = (text, letter, texts[-1] if texts else '')
+        out += best[0]
+        previous = best[1]
+        last_number = best[2]
+    return out
+
+
 def _shorten_colours(element):
+    if _tag(element) == 'path' and 'd' in element.attrib:
+        element.attrib['d'] = compact_path(element.attrib['d'])
     for k in COLOUR_ATTRIBUTES:
         if k in element.attrib:
             element.attrib[k] = _short_colour(element.attrib[k])
