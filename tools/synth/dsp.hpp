@@ -302,13 +302,19 @@ inline double peakOf(const Buffer& b) {
     return p;
 }
 
-// Half the sample rate: a windowed-sinc low-pass below the new Nyquist (10 kHz, Blackman,
-// 127 taps), then every second sample. A loop is filtered circularly, so its seam stays
+inline double energyOf(const Buffer& b) {
+    double e = 0.0;
+    for (double v : b) e += v * v;
+    return e;
+}
+
+// Half the sample rate: a windowed-sinc low-pass below the new Nyquist (at 0.227 of the input
+// rate, 10 kHz from 44.1 kHz; Blackman, 127 taps), then every second sample. A loop is filtered circularly, so its seam stays
 // where it was; anything else is taken as silent beyond its ends. A loop needs an even
 // length so that it still ends where it starts.
 inline Buffer halfRate(const Buffer& b, bool loop) {
     constexpr int kHalfTaps = 63;
-    constexpr double kCutoff = 10000.0 / kRate;  // of the input rate
+    constexpr double kCutoff = 10000.0 / 44100.0;  // of the input rate
     double taps[2 * kHalfTaps + 1];
     double sum = 0.0;
     for (int k = -kHalfTaps; k <= kHalfTaps; ++k) {

@@ -636,15 +636,17 @@ Buffer souseSpreadingSound(Rng& r) {
 // Clip table, finishing, generate / check
 // ===========================================================================
 
-// How a clip is stored: its sample rate and Vorbis quality (-0.1 .. 1). A clip with nothing
-// worth hearing above 10 kHz is stored at half the rate: the same quality then takes a little
-// more than half the bytes. The Vorbis headers take about 3.3 KB of every file whatever it holds.
+// How a clip is stored: its sample rate and Vorbis quality (-0.1 .. 1). A clip is stored at the
+// lowest rate that keeps what it has to hear (what the lower rate cuts off, the generator
+// measures: at most kMaxCutDb of the clip's energy); at a lower rate the same quality takes
+// fewer bytes. The Vorbis headers take about 3.3 KB of every file whatever it holds.
 struct Storage {
     int rate;
     float quality;
 };
-constexpr Storage kFull{kRate, 0.1f};      // about 48 kbit/s
-constexpr Storage kHalf{kRate / 2, 0.1f};  // about 28 kbit/s
+constexpr Storage kFull{kRate, 0.1f};         // about 48 kbit/s, everything up to 20 kHz
+constexpr Storage kHalf{kRate / 2, 0.1f};     // about 28 kbit/s, up to 10 kHz
+constexpr double kMaxCutDb = -20.0;  // 1 %
 
 struct Clip {
     const char* name;
@@ -744,12 +746,23 @@ int generate(const std::string& dir) {
         Rng rng(hashName(c.name));
         const int rate = c.storage.rate;
         Buffer made = c.make(rng);
-        if (rate != kRate && c.kind == Kind::Loop && made.size() % 2 != 0) {
-            std::fprintf(stderr, "error: %s: a loop stored at half the rate needs an even length\n", c.name);
+        const int step = kRate / rate;  // 1 or 2
+        if (c.kind == Kind::Loop && made.size() % static_cast<std::size_t>(step) != 0) {
+            std::fprintf(stderr, "error: %s: a loop stored at 1/%d of the rate needs a length that divides by %d\n",
+                         c.name, step, step);
             ++faults;
             continue;
         }
-        if (rate != kRate) made = halfRate(made, c.kind == Kind::Loop);
+        const double energy = energyOf(made);
+        for (int r = kRate; r > rate; r /= 2) made = halfRate(made, c.kind == Kind::Loop);
+        // What the lower rate cut off: the energy that is not in the band-limited clip any more.
+        const double cutDb = 10.0 * std::log10(std::max(1.0 - step * energyOf(made) / std::max(energy, 1e-30), 1e-12));
+        if (cutDb > kMaxCutDb) {
+            std::fprintf(stderr, "error: %s: %d Hz cuts off %.1f dB of its energy (at most %.0f dB)\n", c.name, rate, cutDb,
+                         kMaxCutDb);
+            ++faults;
+            continue;
+        }
         std::vector<std::int16_t> s = finish(std::move(made), c.kind, rate);
         // A lossy encoder spreads a sharp onset a little backwards: a one-shot starts
         // after a few milliseconds of silence, so it still starts at silence.
@@ -761,8 +774,9 @@ int generate(const std::string& dir) {
             ++faults;
             continue;
         }
-        std::printf("wrote %-34s %-7s %6.3f s  decoded peak %6.2f dBFS\n", (std::string(c.name) + ".ogg").c_str(),
-                    c.kind == Kind::Loop ? "loop" : "oneshot", static_cast<double>(s.size()) / rate, peakDb);
+        std::printf("wrote %-34s %-7s %6.3f s  %5d Hz (cut off %6.1f dB)  decoded peak %6.2f dBFS\n",
+                    (std::string(c.name) + ".ogg").c_str(), c.kind == Kind::Loop ? "loop" : "oneshot",
+                    static_cast<double>(s.size()) / rate, rate, step == 1 ? -120.0 : cutDb, peakDb);
     }
     return faults ? 1 : 0;
 }
