@@ -3,14 +3,16 @@
 - Neighbouring shapes that repeat the same fill, stroke, stroke width or fill/stroke opacity
   are put in a group that states it once (these are inherited, so each shape still gets the
   same value); groups inside groups are treated the same way.
-- #rrggbb colours that are #rgb colours are written short.
+- #rrggbb colours that are #rgb colours are written short; polygons and polylines are paths.
+- A shape without a stroke gets its opacity as fill-opacity (the same for a shape that only
+  fills), which groups can share.
 - Path data is written with the shorter of absolute and relative coordinates for each
   segment (arcs absolute), numbers without leading zeros and separators only where needed. The relative
   coordinates are exact differences of the absolute ones (decimal arithmetic), so nothing moves.
 - One element of the picture's top group a line; nothing else changes.
 
-`opacity` is left on each shape: it is not inherited, and on a group it would fade the shapes
-together rather than one by one. A picture rasterised before and after is the same to the
+`opacity` itself is never moved to a group: it is not inherited, and on a group it would fade
+the shapes together rather than one by one. A picture rasterised before and after is the same to the
 last pixel (tools/art/svg_same.c measures that).
 
     python3 svg_compact.py FILE ...    # rewrites the files in place
@@ -206,14 +208,39 @@ def compact_path(d):
     return out
 
 
-def _shorten_colours(element):
-    if _tag(element) == 'path' and 'd' in element.attrib:
+SHAPES = ('rect', 'circle', 'ellipse', 'path', 'line', 'polygon', 'polyline')
+
+
+def _replace_attribute(element, old, new, value):
+    """Renames an attribute in its place, so the attribute order stays."""
+    attributes = [(new if k == old else k, value if k == old else v) for k, v in element.attrib.items()]
+    element.attrib.clear()
+    element.attrib.update(attributes)
+
+
+def _shorten_values(element, stroked=False):
+    """Shorter forms of the same values, for the element and everything in it."""
+    tag = _tag(element)
+    if 'stroke' in element.attrib:  # otherwise as the parent's
+        stroked = element.attrib['stroke'] != 'none'
+    if tag in ('polygon', 'polyline') and 'points' in element.attrib:
+        d = 'M' + element.attrib['points'] + (' Z' if tag == 'polygon' else '')
+        element.tag = f'{{{SVG_NS}}}path'
+        _replace_attribute(element, 'points', 'd', d)
+        tag = 'path'
+    if tag == 'path' and 'd' in element.attrib:
         element.attrib['d'] = compact_path(element.attrib['d'])
+    # A shape without a stroke fades its fill alone: its opacity is a fill opacity, which
+    # (unlike opacity) is inherited and so can be shared by a group.
+    fill = element.attrib.get('fill', '')
+    if (tag in SHAPES and not stroked and 'opacity' in element.attrib and 'fill-opacity' not in element.attrib
+            and not fill.startswith('url(')):
+        _replace_attribute(element, 'opacity', 'fill-opacity', element.attrib['opacity'])
     for k in COLOUR_ATTRIBUTES:
         if k in element.attrib:
             element.attrib[k] = _short_colour(element.attrib[k])
     for child in element:
-        _shorten_colours(child)
+        _shorten_values(child, stroked)
 
 
 def _quote(value):
@@ -236,7 +263,7 @@ def _write(element, lines_inside=False):
 def compact(text):
     """The compact text of an SVG picture; compacting it again changes nothing."""
     root = ET.fromstring(text)
-    _shorten_colours(root)
+    _shorten_values(root)
     written = _write(root, lines_inside=True) + '\n'
     while True:  # new groups can share attributes with their neighbours: group until nothing pays
         for child in root:

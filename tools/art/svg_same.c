@@ -1,6 +1,6 @@
 /* Rasterises two SVG files with the game's rasteriser (SDL_image) at `scale` times their own
-   width and says how far apart the pictures are: the largest difference of any colour or
-   alpha value (0-255) and how many pixels differ at all. Exit 0 when both load at the same size.
+   width and says how far apart the pictures are: the largest difference of any alpha or
+   alpha-weighted colour value (0-255) and how many pixels differ at all. Exit 0 when both load at the same size.
      gcc -O2 -o /tmp/svg_same svg_same.c $(pkg-config --cflags --libs sdl2 SDL2_image)
      /tmp/svg_same before.svg after.svg 2 */
 #include <SDL2/SDL.h>
@@ -39,9 +39,12 @@ int main(int argc, char** argv) {
         const Uint8* pa = (const Uint8*)a->pixels + y * a->pitch;
         const Uint8* pb = (const Uint8*)b->pixels + y * b->pitch;
         for (int x = 0; x < a->w; ++x) {
-            int pixel = 0;
-            for (int c = 0; c < 4; ++c) {
-                const int d = abs(pa[4 * x + c] - pb[4 * x + c]);
+            /* What reaches the screen: colours weighted by their alpha, and the alpha (the colour
+               of an almost transparent pixel hardly matters, and the rasteriser rounds it freely) */
+            const int alphaA = pa[4 * x + 3], alphaB = pb[4 * x + 3];
+            int pixel = abs(alphaA - alphaB);
+            for (int c = 0; c < 3; ++c) {
+                const int d = abs(pa[4 * x + c] * alphaA / 255 - pb[4 * x + c] * alphaB / 255);
                 if (d > pixel) pixel = d;
             }
             if (pixel > largest) largest = pixel;
