@@ -229,8 +229,8 @@ def oven_door_open():
             path("M80,30 L320,30 L340,100 L60,100 Z", '#4d6a8a', SW),
             rect(120, 112, 160, 16, 8, STEEL, SW)]
 
-def knob(on):
-    return [circle(45, 45, 38, '#ffffff' if not on else '#ffe98a', SW + 1), rect(40, 10, 10, 40, 5, O)]
+def knob():
+    return [circle(45, 45, 38, '#ffffff', SW + 1), rect(40, 10, 10, 40, 5, O)]
 
 def oven_light():
     return [rect(0, 0, 340, 250, 22, '#ffd23f', fop=0.35), ellipse(170, 125, 150, 100, '#fff3a0', fop=0.45)]
@@ -323,8 +323,7 @@ def build():
     W('oven', 5, 5, oven())
     W('oven-door-closed', 4, 3.1, oven_door_closed())
     W('oven-door-open', 4, 1.4, oven_door_open())
-    W('oven-knob', 0.9, 0.9, knob(False))
-    W('oven-knob-on', 0.9, 0.9, knob(True))
+    W('oven-knob', 0.9, 0.9, knob())
     W('oven-light', 3.4, 2.5, oven_light())
     W('indicator-red', 0.6, 0.6, indicator('#e8434f', '#ff9a9a'))
     W('indicator-green', 0.6, 0.6, indicator('#46992e', '#b4ec8c'))

@@ -188,18 +188,6 @@ def build():
     for x in (113, 787):
         rib += [circle(x, 68, 6, '#ffd23f'), circle(x, 112, 6, '#ffd23f'), circle(x, 156, 6, '#ffd23f')]
     write('ui/title-banner', 9, 2.4, rib)
-    # ads: neutral grey-blue frames
-    def info(x, y, s):
-        return [circle(x, y, s, '#7b8aa3'), rect(x - s * 0.16, y - s * 0.2, s * 0.32, s * 0.68, s * 0.1, '#ffffff'),
-                circle(x, y - s * 0.48, s * 0.17, '#ffffff')]
-    write('ui/ad-banner', 8, 1, [
-        rect(3, 3, 794, 94, 12, '#dfe5ee', 5, st='#7b8aa3'),
-        rect(14, 14, 772, 72, 6, '#eef2f7', 3, st='#aab5c6'),
-        info(760, 50, 18)])
-    write('ui/ad-full', 12, 8, [
-        rect(5, 5, 1190, 790, 20, '#dfe5ee', 8, st='#7b8aa3'),
-        rect(36, 36, 1128, 728, 10, '#f4f6f9', 4, st='#aab5c6'),
-        info(1130, 70, 22)])
 
 if __name__ == '__main__':
     build()

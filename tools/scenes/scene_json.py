@@ -63,8 +63,19 @@ def loads(text):
     return json.loads(text, object_pairs_hook=_no_repeated_keys)
 
 
+def _without_float_noise(value):
+    """Numbers a generator computed, without the last bits of binary arithmetic (2.4000000000000004)."""
+    if isinstance(value, float):
+        return round(value, 6)
+    if isinstance(value, list):
+        return [_without_float_noise(v) for v in value]
+    if isinstance(value, dict):
+        return {k: _without_float_noise(v) for k, v in value.items()}
+    return value
+
+
 def write_scene(path, value):
-    """Writes a scene file in the one layout and prints its path."""
+    """Writes a generated scene file in the one layout and prints its path."""
     with open(path, 'w', encoding='utf-8') as f:
-        f.write(dumps(value))
+        f.write(dumps(_without_float_noise(value)))
     print(path)

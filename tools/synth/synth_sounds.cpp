@@ -238,11 +238,6 @@ Buffer cheeseCuttingSound(Rng& r) {
     return b;
 }
 
-// Neutral short tone for the test advertisement.
-Buffer adChime(Rng&) {
-    return bell(midiHz(76), 0.7, {{1, 1.0, 0.2}, {2, 0.25, 0.08}, {3, 0.06, 0.04}}, 0.006);
-}
-
 // ===========================================================================
 // Loops. Event layers are added circularly (addWrapped), continuous noise
 // layers are rendered past the end and crossfaded into the start
@@ -667,7 +662,6 @@ const Clip kClips[] = {
     {"ovenCloseSound", Kind::OneShot, 0.1, 1.2, ovenCloseSound, kHalf},
     {"eggBreakingSound", Kind::OneShot, 0.1, 1.2, eggBreakingSound, kHalf},
     {"cheeseCuttingSound", Kind::OneShot, 0.1, 1.2, cheeseCuttingSound, kHalf},
-    {"adChime", Kind::OneShot, 0.1, 1.2, adChime, kHalf},
     {"BGSound", Kind::Loop, 8.0, 16.0, bgSound, kHalf},
     {"ovenTimerSound", Kind::Loop, 1.0, 3.0, ovenTimerSound, kHalf},
     {"stoveFireSound", Kind::Loop, 1.0, 3.0, stoveFireSound, kHalf},
