@@ -3,7 +3,8 @@
 - Neighbouring shapes that repeat the same fill, stroke, stroke width or fill/stroke opacity
   are put in a group that states it once (these are inherited, so each shape still gets the
   same value); groups inside groups are treated the same way.
-- #rrggbb colours that are #rgb colours are written short; polygons and polylines are paths.
+- #rrggbb colours that are #rgb colours are written short; polygons, polylines, lines and
+  square-cornered rectangles are paths (the rasteriser makes the same outline of each).
 - A shape without a stroke gets its opacity as fill-opacity (the same for a shape that only
   fills), which groups can share.
 - Path data is written with the shorter of absolute and relative coordinates for each
@@ -227,6 +228,23 @@ def _shorten_values(element, stroked=False):
         d = 'M' + element.attrib['points'] + (' Z' if tag == 'polygon' else '')
         element.tag = f'{{{SVG_NS}}}path'
         _replace_attribute(element, 'points', 'd', d)
+        tag = 'path'
+    if tag == 'line' and all(k in element.attrib for k in ('x1', 'y1', 'x2', 'y2')):
+        a = element.attrib
+        d = f"M{a['x1']},{a['y1']} L{a['x2']},{a['y2']}"
+        _replace_attribute(element, 'x1', 'd', d)
+        for k in ('y1', 'x2', 'y2'):
+            del a[k]
+        element.tag = f'{{{SVG_NS}}}path'
+        tag = 'path'
+    if (tag == 'rect' and all(k in element.attrib for k in ('x', 'y', 'width', 'height'))
+            and not any(k in element.attrib for k in ('rx', 'ry'))):
+        a = element.attrib
+        d = f"M{a['x']},{a['y']} h{a['width']} v{a['height']} h-{a['width']} z".replace('--', '')
+        _replace_attribute(element, 'x', 'd', d)
+        for k in ('y', 'width', 'height'):
+            del a[k]
+        element.tag = f'{{{SVG_NS}}}path'
         tag = 'path'
     if tag == 'path' and 'd' in element.attrib:
         element.attrib['d'] = compact_path(element.attrib['d'])
