@@ -1,6 +1,7 @@
 // pack_content CONTENT_DIR ARCHIVE: packs every file of the content folder into one
 // content archive (the format is described in src/platform/sdl/content_archive.h), in
-// the order of their names, so the same content always gives the same archive. Hidden
+// the order of their names, each compressed where that makes it shorter, so the same
+// content always gives the same archive. Hidden
 // files (".name") are left out. The archive is written beside its place and moved there
 // once whole.
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 #include "platform/content_source.h"
 #include "platform/sdl/content_archive.h"
@@ -23,7 +26,18 @@ using namespace pf::content_archive;
 struct Entry {
     std::string name;  // the content path
     std::string bytes;
+    std::string stored;  // as the archive holds it: the bytes or, where that is shorter, a zlib stream of them
 };
+
+std::string storedForm(const std::string& bytes) {
+    uLongf length = compressBound(static_cast<uLong>(bytes.size()));
+    std::string stream(length, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(stream.data()), &length, reinterpret_cast<const Bytef*>(bytes.data()),
+                  static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION) != Z_OK || length >= bytes.size())
+        return bytes;
+    stream.resize(length);
+    return stream;
+}
 
 void put(std::string& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
@@ -53,7 +67,8 @@ bool collect(const fs::path& root, std::vector<Entry>& entries, std::string& err
         std::ifstream in(it->path(), std::ios::binary);
         std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (!in.is_open() || in.bad()) return fail(error, it->path().string() + " cannot be read");
-        entries.push_back({name, std::move(bytes)});
+        std::string stored = storedForm(bytes);
+        entries.push_back({name, std::move(bytes), std::move(stored)});
     }
     if (ec) return fail(error, root.string() + ": " + ec.message());
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
@@ -68,11 +83,12 @@ std::optional<std::string> archiveOf(const std::vector<Entry>& entries) {
     std::uint64_t offset = kHeaderSize + indexBytes;
     for (const Entry& e : entries) {
         put(index, offset, 8);
+        put(index, e.stored.size(), 8);
         put(index, e.bytes.size(), 8);
         put(index, crc(e.bytes), 4);
         put(index, e.name.size(), 2);
         index += e.name;
-        offset += e.bytes.size();
+        offset += e.stored.size();
     }
     if (index.size() > kMaxIndexBytes) return std::nullopt;
     std::string out(kMagic, sizeof kMagic);
@@ -81,7 +97,7 @@ std::optional<std::string> archiveOf(const std::vector<Entry>& entries) {
     put(out, index.size(), 4);
     put(out, crc(index), 4);
     out += index;
-    for (const Entry& e : entries) out += e.bytes;
+    for (const Entry& e : entries) out += e.stored;
     return out;
 }
 
@@ -116,6 +132,9 @@ int main(int argc, char* argv[]) {
         fs::remove(partial, ec);
         return 1;
     }
-    std::cout << "packed " << entries.size() << " files into " << archive.string() << " (" << bytes.size() << " bytes)\n";
+    std::uint64_t contentBytes = 0;
+    for (const Entry& e : entries) contentBytes += e.bytes.size();
+    std::cout << "packed " << entries.size() << " files, " << contentBytes << " bytes, into " << archive.string() << " ("
+              << bytes.size() << " bytes)\n";
     return 0;
 }

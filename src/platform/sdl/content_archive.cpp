@@ -53,6 +53,18 @@ bool fail(std::string* error, std::string what) {
     return false;
 }
 
+// The `size` bytes a zlib stream holds, or something of another size when it is damaged,
+// cut short or holds more or less.
+std::string inflated(const std::string& stream, std::uint64_t size) {
+    std::string out(static_cast<std::size_t>(size), '\0');
+    auto length = static_cast<uLongf>(size);
+    const int result = uncompress(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(stream.data()),
+                                  static_cast<uLong>(stream.size()));
+    if (result != Z_OK) return {};
+    out.resize(length);
+    return out;
+}
+
 bool readExactly(SDL_RWops* file, std::uint64_t offset, void* into, std::size_t bytes) {
     if (SDL_RWseek(file, static_cast<Sint64>(offset), RW_SEEK_SET) < 0) return false;
     return bytes == 0 || SDL_RWread(file, into, 1, bytes) == bytes;
@@ -109,6 +121,7 @@ bool ContentArchive::readIndex(std::string* error) {
         if (!records.has(kRecordSize)) return fail(error, where + "runs past the index");
         Entry entry;
         entry.offset = records.number(8);
+        entry.stored = records.number(8);
         entry.size = records.number(8);
         entry.crc = static_cast<std::uint32_t>(records.number(4));
         const auto nameBytes = static_cast<std::size_t>(records.number(2));
@@ -116,9 +129,12 @@ bool ContentArchive::readIndex(std::string* error) {
         const std::string name = records.text(nameBytes);
         if (!isSafeContentPath(name)) return fail(error, where + "is named \"" + name + "\", which is not a content path");
         if (entry.offset < dataStart) return fail(error, where + "(" + name + ") starts inside the header or the index");
-        if (entry.offset > fileBytes || entry.size > fileBytes - entry.offset)
-            return fail(error, "truncated: " + name + " needs " + std::to_string(entry.size) + " bytes from byte " + std::to_string(entry.offset) +
+        if (entry.offset > fileBytes || entry.stored > fileBytes - entry.offset)
+            return fail(error, "truncated: " + name + " needs " + std::to_string(entry.stored) + " bytes from byte " + std::to_string(entry.offset) +
                                    ", the file has " + std::to_string(fileBytes));
+        if (entry.size != entry.stored && (entry.stored == 0 || entry.size / kMaxInflation > entry.stored))
+            return fail(error, where + "(" + name + ") says " + std::to_string(entry.size) + " bytes, more than its " +
+                                   std::to_string(entry.stored) + " stored bytes can hold");
         if (!entries_.emplace(name, entry).second) return fail(error, where + "repeats the name \"" + name + "\"");
     }
     if (records.at() != index.size()) return fail(error, "bad index: " + std::to_string(index.size() - records.at()) + " bytes after its last entry");
@@ -144,9 +160,14 @@ std::optional<std::string> ContentArchive::readFile(std::string_view path, std::
         return std::nullopt;
     }
     const Entry& entry = it->second;
-    std::string bytes(static_cast<std::size_t>(entry.size), '\0');
-    if (!readExactly(file_, entry.offset, bytes.data(), bytes.size())) {
+    std::string stored(static_cast<std::size_t>(entry.stored), '\0');
+    if (!readExactly(file_, entry.offset, stored.data(), stored.size())) {
         if (error) *error = path_ + ": " + std::string(path) + " cannot be read (" + SDL_GetError() + ")";
+        return std::nullopt;
+    }
+    std::string bytes = entry.stored == entry.size ? std::move(stored) : inflated(stored, entry.size);
+    if (bytes.size() != entry.size) {
+        if (error) *error = path_ + ": bad entry: " + std::string(path) + " is damaged (it does not inflate to its " + std::to_string(entry.size) + " bytes)";
         return std::nullopt;
     }
     if (crcOf(bytes.data(), bytes.size()) != entry.crc) {

@@ -7,12 +7,14 @@
 //     magic "FTPACK\0\0" (8) | format version (u32) | entry count (u32)
 //     | index size in bytes (u32) | CRC-32 of the index (u32)
 //   index, right after the header, one record per entry:
-//     offset of its bytes from the start of the file (u64) | size (u64)
-//     | CRC-32 of its bytes (u32) | name length (u16) | name (UTF-8, a content path)
-//   the entries' bytes.
-// Entries are stored as they are (pictures and sounds are handed to SDL straight from
-// memory); the checksums (zlib's CRC-32, ten times as fast as SDL's) tell a damaged
-// archive from a good one.
+//     offset of its stored bytes from the start of the file (u64) | stored size (u64)
+//     | size (u64) | CRC-32 of its bytes (u32) | name length (u16) | name (UTF-8, a content path)
+//   the entries' stored bytes.
+// An entry whose stored size is its size is stored as it is (the sounds, which do not
+// shrink); any other is a zlib stream of its bytes (scenes and pictures, to a fifth or so:
+// the archive goes into a phone's package uncompressed, so that its entries can be read
+// where they lie). The checksums (zlib's CRC-32, ten times as fast as SDL's) are of the
+// bytes as the game reads them, and tell a damaged archive from a good one.
 //
 // Opening checks the header and the whole index (every name a content path, once; every
 // entry inside the file); reading an entry checks its checksum. Every error names the
@@ -33,9 +35,11 @@ namespace pf {
 
 namespace content_archive {
 inline constexpr char kMagic[8] = {'F', 'T', 'P', 'A', 'C', 'K', '\0', '\0'};
-inline constexpr std::uint32_t kVersion = 1;
+inline constexpr std::uint32_t kVersion = 2;
 inline constexpr std::size_t kHeaderSize = 24;
-inline constexpr std::size_t kRecordSize = 22;  // before the name
+inline constexpr std::size_t kRecordSize = 30;  // before the name
+// The most a zlib stream inflates to, per byte (deflate's limit is about 1032).
+inline constexpr std::uint64_t kMaxInflation = 1100;
 inline constexpr std::uint32_t kMaxEntries = 1u << 16;
 inline constexpr std::uint32_t kMaxIndexBytes = 16u << 20;
 // The CRC-32 the archive's checksums are.
@@ -61,7 +65,7 @@ protected:
 
 private:
     struct Entry {
-        std::uint64_t offset = 0, size = 0;
+        std::uint64_t offset = 0, stored = 0, size = 0;
         std::uint32_t crc = 0;
     };
     ContentArchive(std::string path, SDL_RWops* file) : path_(std::move(path)), file_(file) {}

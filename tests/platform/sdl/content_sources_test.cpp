@@ -54,6 +54,50 @@ TEST(ContentSources, TheArchiveHoldsEveryFileOfTheFolderAsItIs) {
     EXPECT_EQ(archive->names(), files) << "nothing more in the archive than in the folder";
 }
 
+// A file the packer's compression would make longer is stored as it is, any other
+// compressed; both read back byte for byte, at their own size.
+TEST(ContentSources, APackedFileReadsBackAsItWasStoredOrCompressed) {
+    const fs::path root = fs::temp_directory_path() / ("foodtruck-pack-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "content" / "scenes");
+    fs::create_directories(root / "content" / "sounds");
+    std::string noise(4096, '\0');
+    std::uint32_t state = 7;
+    for (char& c : noise) c = static_cast<char>((state = state * 1664525u + 1013904223u) >> 24);
+    std::string scene = "{\"objects\":[";
+    for (int i = 0; i < 200; ++i) scene += "{\"name\":\"Piece\",\"position\":[0,0,0]},";
+    scene += "{}]}";
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"scenes/a.json", "{}"}, {"scenes/b.json", scene}, {"sounds/noise.ogg", noise}};
+    for (const auto& [name, bytes] : files) std::ofstream(root / "content" / name, std::ios::binary) << bytes;
+    const fs::path packer = fs::path(FOODTRUCK_BINARY_DIR) / "tools" / "pack_content" / "pack_content";
+    const fs::path packed = root / "test.pack";
+    ASSERT_EQ(std::system((packer.string() + " " + (root / "content").string() + " " + packed.string() + " > /dev/null").c_str()), 0);
+
+    std::string error;
+    const auto archive = ContentArchive::open(packed.string(), &error);
+    ASSERT_NE(archive, nullptr) << error;
+    for (const auto& [name, bytes] : files) {
+        EXPECT_EQ(archive->read(name, &error), bytes) << name << ": " << error;
+        EXPECT_EQ(archive->fileSize(name), bytes.size()) << name;
+    }
+    // The stored sizes, from the index (records in name order, after the header).
+    const std::string raw = bytesOf(packed);
+    std::size_t at = content_archive::kHeaderSize;
+    std::vector<bool> compressed;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto number = [&](std::size_t from) {
+            std::uint64_t v = 0;
+            for (int k = 7; k >= 0; --k) v = (v << 8) | static_cast<unsigned char>(raw[at + from + k]);
+            return v;
+        };
+        compressed.push_back(number(8) != number(16));
+        at += content_archive::kRecordSize + (static_cast<unsigned char>(raw[at + 28]) | static_cast<unsigned char>(raw[at + 29]) << 8);
+    }
+    EXPECT_EQ(compressed, (std::vector<bool>{false, true, false})) << "a.json and the noise as they are, b.json compressed";
+    fs::remove_all(root);
+}
+
 // Outside input never makes a content path reach beyond the content, in either source,
 // even where a file lies at the place the path points to.
 TEST(ContentSources, RefusePathsOutOfTheContent) {

@@ -87,15 +87,15 @@ class ArchiveBytes {
 public:
     struct Record {
         std::size_t at;  // where the record starts in the file
-        std::uint64_t offset, size;
+        std::uint64_t offset, stored, size;
         std::string name;
     };
     explicit ArchiveBytes(std::string bytes) : bytes_(std::move(bytes)) {
         using namespace content_archive;
         std::size_t at = kHeaderSize;
         for (std::uint64_t i = 0, count = number(12, 4); i < count; ++i) {
-            const auto nameBytes = static_cast<std::size_t>(number(at + 20, 2));
-            records_.push_back({at, number(at, 8), number(at + 8, 8), bytes_.substr(at + kRecordSize, nameBytes)});
+            const auto nameBytes = static_cast<std::size_t>(number(at + 28, 2));
+            records_.push_back({at, number(at, 8), number(at + 8, 8), number(at + 16, 8), bytes_.substr(at + kRecordSize, nameBytes)});
             at += kRecordSize + nameBytes;
         }
     }
@@ -138,7 +138,7 @@ std::vector<Damage> damages() {
     return {
         {"cut inside the header", [](ArchiveBytes& a) { a.bytes().resize(10); }, 2, "truncated: 10 bytes, shorter than the archive's header"},
         {"not an archive", [](ArchiveBytes& a) { a.bytes()[0] = 'P'; }, 2, "not a content archive"},
-        {"a later format", [](ArchiveBytes& a) { a.setNumber(8, 2, 4); }, 2, "format version 2, this game reads version 1"},
+        {"a later format", [](ArchiveBytes& a) { a.setNumber(8, 3, 4); }, 2, "format version 3, this game reads version 2"},
         {"cut inside the index", [](ArchiveBytes& a) { a.bytes().resize(content_archive::kHeaderSize + 30); }, 2,
          "truncated: the index ends at byte"},
         {"a byte of the index changed", [](ArchiveBytes& a) { a.bytes()[a.last().at + 3] ^= 0x40; }, 2,
@@ -163,14 +163,33 @@ std::vector<Damage> damages() {
              a.signIndex();
          },
          2, "truncated: " + ArchiveBytes(readFile(kArchive)).first().name + " needs"},
+        {"a compressed entry that says more bytes than it can inflate to",
+         [](ArchiveBytes& a) {
+             a.setNumber(a.entry("scenes/0Title.json").at + 16, std::uint64_t{1} << 40, 8);
+             a.signIndex();
+         },
+         2, "(scenes/0Title.json) says 1099511627776 bytes, more than its"},
         {"cut inside the last entry", [](ArchiveBytes& a) { a.bytes().resize(a.bytes().size() - 100); }, 2,
          "truncated: " + ArchiveBytes(readFile(kArchive)).last().name + " needs"},
-        // The title scene's own file: the game cannot start.
+        // The title scene's own file (stored compressed): the game cannot start.
         {"a damaged scene", [](ArchiveBytes& a) { a.bytes()[a.entry("scenes/0Title.json").offset + 40] ^= 0x20; }, 1,
-         "bad entry: scenes/0Title.json is damaged (its checksum does not match)"},
+         "bad entry: scenes/0Title.json is damaged ("},
+        {"a compressed scene cut short",
+         [](ArchiveBytes& a) {
+             a.setNumber(a.entry("scenes/0Title.json").at + 8, a.entry("scenes/0Title.json").stored / 2, 8);
+             a.signIndex();
+         },
+         1, "bad entry: scenes/0Title.json is damaged (it does not inflate to its"},
+        {"a compressed scene that inflates to less than it says",
+         [](ArchiveBytes& a) {
+             a.setNumber(a.entry("scenes/0Title.json").at + 16, a.entry("scenes/0Title.json").size + 1, 8);
+             a.signIndex();
+         },
+         1, "bad entry: scenes/0Title.json is damaged (it does not inflate to its"},
         // A picture: the game plays on without it and says why.
         {"a damaged picture", [](ArchiveBytes& a) { a.bytes()[a.entry("art/title/title-bg.svg").offset + 60] ^= 0x20; }, 0,
-         "bad entry: art/title/title-bg.svg is damaged (its checksum does not match)"},
+         "bad entry: art/title/title-bg.svg is damaged ("},
+
     };
 }
 
