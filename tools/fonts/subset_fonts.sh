@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Writes content/fonts/ from Debian's DejaVu fonts (fonts-dejavu-core), cut down to the
-# characters a game in English needs (Basic Latin, Latin-1 and the common punctuation):
-# the whole fonts are 1.5 MB, the cut ones a few tens of kilobytes, and every text the
-# game shows is checked against them by a test (tests/platform/sdl/content_fonts_test.cpp).
+# characters the game's English texts use (Basic Latin and the common typographic
+# punctuation; the texts have no accented letters): the whole fonts are 1.5 MB, the cut
+# ones 25 KB each, and every text the game shows is checked against them by a test
+# (tests/platform/sdl/content_fonts_test.cpp). A text that needs another character
+# makes that test fail: add the character here and run this again.
 #
 #     bash tools/fonts/subset_fonts.sh
 set -euo pipefail
@@ -11,11 +13,11 @@ if ! /usr/bin/python3 -c "import fontTools" 2>/dev/null || [ ! -d /usr/share/fon
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq && apt-get install -y -qq --no-install-recommends python3-fonttools fonts-dejavu-core >/dev/null
 fi
-# Space to tilde, Latin-1, dashes, quotes, bullet and ellipsis.
-characters="U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201D,U+2022,U+2026"
+# Space to tilde, no-break space, dashes, quotes, bullet and ellipsis.
+characters="U+0020-007E,U+00A0,U+2013-2014,U+2018-201D,U+2022,U+2026"
 for font in DejaVuSans DejaVuSans-Bold; do
     /usr/bin/python3 -m fontTools.subset "/usr/share/fonts/truetype/dejavu/$font.ttf" \
-        --unicodes="$characters" --layout-features='kern,liga' --desubroutinize \
+        --unicodes="$characters" --layout-features='kern,liga' --desubroutinize --drop-tables+=MATH \
         --output-file="content/fonts/$font.ttf"
 done
 ls -l content/fonts/*.ttf
