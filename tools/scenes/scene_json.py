@@ -66,7 +66,7 @@ def loads(text):
 def _without_float_noise(value):
     """Numbers a generator computed, without the last bits of binary arithmetic (2.4000000000000004)."""
     if isinstance(value, float):
-        return round(value, 6)
+        return float(f'{value:.12g}')  # twelve significant digits, small numbers too
     if isinstance(value, list):
         return [_without_float_noise(v) for v in value]
     if isinstance(value, dict):
