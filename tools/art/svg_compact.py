@@ -8,13 +8,13 @@
 - A shape without a stroke gets its opacity as fill-opacity (the same for a shape that only
   fills), which groups can share.
 - Path data is written with the shorter of absolute and relative coordinates for each
-  segment (arcs absolute), numbers without leading zeros and separators only where needed. The relative
-  coordinates are exact differences of the absolute ones (decimal arithmetic), so nothing moves.
+  segment (arcs absolute), numbers without leading zeros and separators only where needed.
+  The relative coordinates are exact differences of the absolute ones (decimal arithmetic).
 - One element of the picture's top group a line; nothing else changes.
 
 `opacity` itself is never moved to a group: it is not inherited, and on a group it would fade
-the shapes together rather than one by one. A picture rasterised before and after is the same to the
-last pixel (tools/art/svg_same.c measures that).
+the shapes together rather than one by one. A picture rasterised before and after is the same
+but for float rounding in a few edge pixels, at most 7/255 (tools/art/svg_same.c measures it).
 
     python3 svg_compact.py FILE ...    # rewrites the files in place
 """
@@ -219,33 +219,27 @@ def _replace_attribute(element, old, new, value):
     element.attrib.update(attributes)
 
 
+def _as_path(element, geometry, d):
+    """The element as a path with outline `d`, in place of its geometry attributes."""
+    _replace_attribute(element, geometry[0], 'd', d)
+    for k in geometry[1:]:
+        del element.attrib[k]
+    element.tag = f'{{{SVG_NS}}}path'
+    return 'path'
+
+
 def _shorten_values(element, stroked=False):
     """Shorter forms of the same values, for the element and everything in it."""
     tag = _tag(element)
     if 'stroke' in element.attrib:  # otherwise as the parent's
         stroked = element.attrib['stroke'] != 'none'
-    if tag in ('polygon', 'polyline') and 'points' in element.attrib:
-        d = 'M' + element.attrib['points'] + (' Z' if tag == 'polygon' else '')
-        element.tag = f'{{{SVG_NS}}}path'
-        _replace_attribute(element, 'points', 'd', d)
-        tag = 'path'
-    if tag == 'line' and all(k in element.attrib for k in ('x1', 'y1', 'x2', 'y2')):
-        a = element.attrib
-        d = f"M{a['x1']},{a['y1']} L{a['x2']},{a['y2']}"
-        _replace_attribute(element, 'x1', 'd', d)
-        for k in ('y1', 'x2', 'y2'):
-            del a[k]
-        element.tag = f'{{{SVG_NS}}}path'
-        tag = 'path'
-    if (tag == 'rect' and all(k in element.attrib for k in ('x', 'y', 'width', 'height'))
-            and not any(k in element.attrib for k in ('rx', 'ry'))):
-        a = element.attrib
-        d = f"M{a['x']},{a['y']} h{a['width']} v{a['height']} h-{a['width']} z".replace('--', '')
-        _replace_attribute(element, 'x', 'd', d)
-        for k in ('y', 'width', 'height'):
-            del a[k]
-        element.tag = f'{{{SVG_NS}}}path'
-        tag = 'path'
+    a = element.attrib
+    if tag in ('polygon', 'polyline') and 'points' in a:
+        tag = _as_path(element, ['points'], 'M' + a['points'] + (' Z' if tag == 'polygon' else ''))
+    elif tag == 'line' and all(k in a for k in ('x1', 'y1', 'x2', 'y2')):
+        tag = _as_path(element, ['x1', 'y1', 'x2', 'y2'], f"M{a['x1']},{a['y1']} L{a['x2']},{a['y2']}")
+    elif tag == 'rect' and all(k in a for k in ('x', 'y', 'width', 'height')) and not ('rx' in a or 'ry' in a):
+        tag = _as_path(element, ['x', 'y', 'width', 'height'], f"M{a['x']},{a['y']} h{a['width']} v{a['height']} H{a['x']} z")
     if tag == 'path' and 'd' in element.attrib:
         element.attrib['d'] = compact_path(element.attrib['d'])
     # A shape without a stroke fades its fill alone: its opacity is a fill opacity, which
