@@ -631,10 +631,11 @@ Buffer souseSpreadingSound(Rng& r) {
 // Clip table, finishing, generate / check
 // ===========================================================================
 
-// How a clip is stored: its sample rate and Vorbis quality (-0.1 .. 1). A clip is stored at the
-// lowest rate that keeps what it has to hear (what the lower rate cuts off, the generator
-// measures: at most kMaxCutDb of the clip's energy); at a lower rate the same quality takes
-// fewer bytes. The Vorbis headers take about 3.3 KB of every file whatever it holds.
+// How a clip is stored: its sample rate and Vorbis quality (-0.1 .. 1). At half the rate the
+// same quality takes a little more than half the bytes; a clip is stored so unless that cuts
+// off what it has to hear (the generator measures the energy the lower rate cuts off and
+// refuses more than kMaxCutDb of the clip's). The Vorbis headers take about 3.3 KB of every
+// file whatever it holds.
 struct Storage {
     int rate;
     float quality;
