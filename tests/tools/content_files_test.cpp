@@ -69,4 +69,16 @@ TEST(ContentFiles, EveryPictureSoundAndFontIsNamedSomewhere) {
     EXPECT_TRUE(unnamed.empty()) << "nothing names these files; remove them and what writes them in tools/:" << list;
 }
 
+// The game's SVG rasteriser reads memory it never set while it draws `stroke-dasharray`: such
+// a picture comes out a little different from run to run (tools/art draws dashes as strokes).
+TEST(ContentFiles, NoPictureUsesTheRasterisersOwnDashes) {
+    std::vector<std::string> dashed;
+    for (const auto& entry : fs::recursive_directory_iterator(kSource / "content/art"))
+        if (entry.path().extension() == ".svg" && readFile(entry.path()).find("stroke-dasharray") != std::string::npos)
+            dashed.push_back(entry.path().lexically_relative(kSource).generic_string());
+    std::string list;
+    for (const auto& file : dashed) list += "\n  " + file;
+    EXPECT_TRUE(dashed.empty()) << "dashed with stroke-dasharray:" << list;
+}
+
 }  // namespace

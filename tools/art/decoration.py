@@ -4,9 +4,8 @@ faint outlines, the awning and sticker options, the lights, the shadow and the t
 Every body part is drawn in the bare truck's own coordinates (960 x 600, 100 per world
 unit) and written into a picture of just its place, so a part, its outline and its spot
 on the truck line up by construction."""
-import re
-
 from lib import *
+from dashes import dashes, flatten
 from parts import burger, icecream
 
 SW = 9          # outline of the truck and its parts
@@ -148,57 +147,6 @@ PARTS = {
 }
 
 
-def flatten(d, steps=8):
-    """points of a closed path made of absolute M, H, V, L, Q, A (circular) and Z"""
-    toks = re.findall(r'[MHVLQAZ]|-?[0-9.]+', d)
-    out, i, cmd = [], 0, None
-    x = y = 0.0
-
-    def num():
-        nonlocal i
-        i += 1
-        return float(toks[i - 1])
-    while i < len(toks):
-        if toks[i].isalpha():
-            cmd = toks[i]
-            i += 1
-        if cmd == 'Z':
-            break
-        if cmd in 'ML':
-            x, y = num(), num()
-            out.append((x, y))
-        elif cmd == 'H':
-            x = num()
-            out.append((x, y))
-        elif cmd == 'V':
-            y = num()
-            out.append((x, y))
-        elif cmd == 'Q':
-            cx, cy, ex, ey = num(), num(), num(), num()
-            for k in range(1, steps + 1):
-                t = k / steps
-                out.append(((1 - t) ** 2 * x + 2 * (1 - t) * t * cx + t * t * ex,
-                            (1 - t) ** 2 * y + 2 * (1 - t) * t * cy + t * t * ey))
-            x, y = ex, ey
-        elif cmd == 'A':
-            r, _, _, large, sweep, ex, ey = num(), num(), num(), num(), num(), num(), num()
-            # centre of the circle through both ends, on the side the flags ask for
-            mx, my = (x + ex) / 2, (y + ey) / 2
-            dx, dy = ex - x, ey - y
-            q = math.hypot(dx, dy)
-            h = math.sqrt(max(r * r - q * q / 4, 0))
-            sgn = 1 if large != sweep else -1
-            ccx, ccy = mx - sgn * h * dy / q, my + sgn * h * dx / q
-            a0, a1 = math.atan2(y - ccy, x - ccx), math.atan2(ey - ccy, ex - ccx)
-            if sweep and a1 < a0: a1 += 2 * math.pi
-            if not sweep and a1 > a0: a1 -= 2 * math.pi
-            for k in range(1, 3 * steps + 1):
-                a = a0 + (a1 - a0) * k / (3 * steps)
-                out.append((ccx + r * math.cos(a), ccy + r * math.sin(a)))
-            x, y = ex, ey
-    return out
-
-
 def silhouette_pts(s):
     k = s[0]
     if k == 'c':
@@ -206,29 +154,6 @@ def silhouette_pts(s):
     if k == 'r':
         return rrect_pts(*s[1:6])
     return flatten(s[1])
-
-
-def dashes(pts, dash=16, gap=12):
-    """a dashed edge as plain short strokes (the small rasteriser's own dashes leave
-    stray pixels at some sizes)"""
-    ring = pts + [pts[0]]
-    out, pos, on, cur = [], 0.0, True, [ring[0]]
-    for (x0, y0), (x1, y1) in zip(ring, ring[1:]):
-        seg = math.hypot(x1 - x0, y1 - y0)
-        done = 0.0
-        while seg - done > 1e-6:
-            left = (dash if on else gap) - pos
-            step = min(left, seg - done)
-            done += step
-            pos += step
-            t = done / seg
-            p = (x0 + (x1 - x0) * t, y0 + (y1 - y0) * t)
-            if on: cur.append(p)
-            if pos >= (dash if on else gap) - 1e-6:
-                if on and len(cur) > 1: out.append('M' + ' L'.join(f"{n(a)},{n(b)}" for a, b in cur))
-                on, pos, cur = not on, 0.0, [p]
-    if on and len(cur) > 1: out.append('M' + ' L'.join(f"{n(a)},{n(b)}" for a, b in cur))
-    return ' '.join(out)
 
 
 def outline(shapes):

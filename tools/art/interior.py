@@ -1,6 +1,7 @@
 from lib import *
 from parts import *
 from world import soft_cloud
+from dashes import dashes, element_edge
 
 # The inside of the truck. World (0, 0) is the middle of the 2240 x 1000 background;
 # one world unit is 100 px here, y down. The scene places its targets on these lines.
@@ -55,7 +56,8 @@ def outline(items, sw=4):
     """the faint outline of an item where it belongs: a pale silhouette inside a dashed rim"""
     # Only the shapes' geometry counts: their own colours and strokes are dropped.
     cores = [it.split(' fill=')[0] for it in flat(items)]
-    rim = [c + f' fill="none" stroke="#a0849a" stroke-width="{2 * sw}" stroke-dasharray="10 8"/>' for c in cores]
+    edges = [element_edge(it) for it in flat(items)]
+    rim = [path(dashes(pts, 10, 8, closed), 'none', 2 * sw, st='#a0849a') for pts, closed in edges]
     fill = [c + ' fill="#fcebc6"/>' for c in cores]
     return rim + fill
 
