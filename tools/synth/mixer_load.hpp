@@ -1,6 +1,6 @@
 // Loads a clip the way the game does (src/platform/sdl/audio_mixer.cpp): SDL_mixer opened at
-// 44100 Hz, 16-bit stereo, and Mix_LoadWAV_RW, which decodes the whole clip and converts it to
-// the device's rate. A loop plays that converted chunk over and over, so its seam is checked
+// 44100 Hz, 16-bit stereo whatever the hardware runs at, and Mix_LoadWAV_RW, which decodes the
+// whole clip and converts it to that rate. A loop plays that converted chunk over and over, so its seam is checked
 // there too: a clip stored at another rate is resampled on loading, and the resampler sees
 // silence beyond the clip's ends. No sound is played (SDL's dummy audio driver).
 #pragma once
@@ -24,7 +24,7 @@ public:
             error_ = SDL_GetError();
             return;
         }
-        if (Mix_OpenAudio(kDeviceRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (Mix_OpenAudioDevice(kDeviceRate, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) != 0) {
             error_ = Mix_GetError();
             return;
         }

@@ -29,7 +29,11 @@ bool SdlMixer::openDevice(std::string* error) {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Exactly 44.1 kHz stereo whatever the hardware runs at (many phones: 48 kHz): SDL then
+    // resamples the mixed sound as one stream. Let the device's rate through instead and every
+    // clip is resampled alone when loaded, which cuts a few frames off a loop and dips its
+    // last samples towards zero: a click at every turn of the music.
+    if (Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) != 0) {
         if (error) *error = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
