@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: once as a normal build, then once
+# Installs what is missing, builds and runs every test: once as a normal build (and the check
+# of the stored sounds), then once
 # more built with AddressSanitizer and UndefinedBehaviorSanitizer (stopping at the first
 # report), and with the sanitizer build the short runs of the reliability programs: the
 # kill test of the settings store, the monkey over every scene and the fuzz targets.
@@ -11,6 +12,8 @@ jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 (cd build && ctest -j"$jobs" --output-on-failure)
+# The sounds as stored: durations, peaks, loop seams after encoding and as the mixer loads them.
+cmake --build build -j"$jobs" --target synth_sounds_check
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DFOODTRUCK_SANITIZE=ON -DFOODTRUCK_BENCHMARKS=OFF
 cmake --build build-sanitize -j"$jobs"
