@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once as a normal build (with the check
 # of the stored sounds), then once more built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (stopping at the first report), and with the sanitizer build the short runs of the reliability programs: the
-# kill test of the settings store, the monkey over every scene and the fuzz targets.
+# UndefinedBehaviorSanitizer (stopping at the first report), and with the sanitizer build the
+# short runs of the reliability programs: the kill test of the settings store, the monkey over
+# every scene and the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
