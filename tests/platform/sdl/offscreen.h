@@ -40,6 +40,7 @@ public:
         target_ = OffscreenTarget::create(width, height, &error);
         if (target_) renderer_ = std::make_unique<SceneRenderer>(target_->renderer(), log_, content_);
         if (renderer_) renderer_->drawDirectlyInto(target_->surface());
+        if (renderer_) renderer_->setDamageTracking(target_->keepsPicture());
     }
     bool ok() const { return session_.ok() && renderer_ != nullptr; }
 
