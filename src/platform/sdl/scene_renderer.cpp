@@ -141,6 +141,7 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
     }
     closeBatch();
     play();
+    if (afterEachFrame_) afterEachFrame_();
     textures_.endFrame(view.time);
     texts_.endFrame(view.time);
 }
@@ -463,5 +464,7 @@ void SceneRenderer::play() {
     drawnTarget_ = target_;
     drawnArea_ = area_;
 }
+
+void SceneRenderer::drawLastFrameWhole() { playCommands(renderer_, pixels_, drawn_, drawnArea_, nullptr); }
 
 }  // namespace pf

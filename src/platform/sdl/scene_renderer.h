@@ -21,6 +21,7 @@
 
 #include <SDL_stdinc.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,11 @@ public:
     void redrawAll() { trusted_ = false; }
     // What the last frame drew again (everything, or its rectangles).
     const FrameDamage& lastDamage() const { return damage_; }
+    // Called after each frame is drawn, while its textures are all still there (tests
+    // compare what damage tracking drew with drawLastFrameWhole()).
+    void afterEachFrame(std::function<void()> call) { afterEachFrame_ = std::move(call); }
+    // Draws the last frame again, whole, from the same commands and textures.
+    void drawLastFrameWhole();
 
     // Normal: alpha blending; Additive: the shine; Opaque: a plain copy.
     enum class Blend { Normal, Additive, Opaque };
@@ -152,6 +158,7 @@ private:
     bool trusted_ = false;
     SDL_Rect drawnTarget_{0, 0, 0, 0}, drawnArea_{0, 0, 0, 0};
     FrameDamage damage_;
+    std::function<void()> afterEachFrame_;
 };
 
 }  // namespace pf

@@ -4,6 +4,7 @@
 // time.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -22,34 +23,63 @@ namespace {
 
 using testing::Offscreen;
 
-// Two renderers of the same engine, one tracking damage and one drawing every frame whole.
-class TwoScreens {
+// A renderer that tracks damage, and after each frame draws the same frame again
+// whole, from the same commands and textures, to compare. (Two renderers would not
+// do: the SVG rasteriser reads memory it has not written for dashed strokes, so two
+// rasters of the same picture can differ by a few pixels.) The tracked picture is put
+// back afterwards, so that the next frame builds on it.
+class CheckedScreen {
 public:
-    TwoScreens(int width, int height) : tracked_(width, height), whole_(width, height) {
-        whole_.renderer().setDamageTracking(false);
+    CheckedScreen(int width, int height) : screen_(width, height) {
+        if (screen_.ok()) screen_.renderer().afterEachFrame([this] { compare(); });
     }
-    bool ok() const { return tracked_.ok() && whole_.ok(); }
+    ~CheckedScreen() {
+        if (tracked_) SDL_FreeSurface(tracked_);
+    }
+    bool ok() const { return screen_.ok(); }
 
-    // Draws the frame on both; empty when they agree, else what differs.
+    // Draws the frame; empty when the tracked and the whole drawing agree, else what differs.
     std::string drawAndCompare(const Engine& engine, const std::string& moment) {
-        tracked_.render(engine);
-        whole_.render(engine);
-        if (!tracked_.renderer().lastDamage().everything) ++partialFrames_;
-        const testing::ExactDifference d = testing::exactDifference(tracked_.surface(), whole_.surface());
-        if (d.pixels == 0) return "";
-        const auto stem = (std::filesystem::temp_directory_path() / ("damage-" + moment)).string();
-        tracked_.savePng(stem + "-tracked.png");
-        whole_.savePng(stem + "-whole.png");
-        return moment + ": " + std::to_string(d.pixels) + " pixels differ in (" + std::to_string(d.box.x) + ", " +
-               std::to_string(d.box.y) + ") " + std::to_string(d.box.w) + "x" + std::to_string(d.box.h) + "; see " + stem +
-               "-{tracked,whole}.png";
+        moment_ = moment;
+        differs_.clear();
+        screen_.render(engine);
+        if (!screen_.renderer().lastDamage().everything) ++partialFrames_;
+        return differs_;
     }
+    // What the target shows.
+    SDL_Surface* picture() const { return screen_.surface(); }
     int partialFrames() const { return partialFrames_; }
-    const FrameDamage& damage() { return tracked_.renderer().lastDamage(); }
-    SDL_Surface* wholePicture() const { return whole_.surface(); }
+    const FrameDamage& damage() { return screen_.renderer().lastDamage(); }
 
 private:
-    Offscreen tracked_, whole_;
+    static void copyPixels(SDL_Surface* from, SDL_Surface* to) {
+        for (int y = 0; y < from->h; ++y)
+            std::memcpy(static_cast<Uint8*>(to->pixels) + y * to->pitch, static_cast<const Uint8*>(from->pixels) + y * from->pitch,
+                        static_cast<std::size_t>(from->w) * 4);
+    }
+
+    void compare() {
+        screen_.flush();
+        SDL_Surface* target = screen_.surface();
+        if (!tracked_) tracked_ = SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, target->format->format);
+        copyPixels(target, tracked_);
+        screen_.renderer().drawLastFrameWhole();
+        screen_.flush();
+        const testing::ExactDifference d = testing::exactDifference(tracked_, target);
+        if (d.pixels) {
+            const auto stem = (std::filesystem::temp_directory_path() / ("damage-" + moment_)).string();
+            screen_.savePng(stem + "-whole.png");
+            SDL_SaveBMP(tracked_, (stem + "-tracked.bmp").c_str());
+            differs_ = moment_ + ": " + std::to_string(d.pixels) + " pixels differ in (" + std::to_string(d.box.x) + ", " +
+                       std::to_string(d.box.y) + ") " + std::to_string(d.box.w) + "x" + std::to_string(d.box.h) + "; see " + stem +
+                       "-whole.png and -tracked.bmp";
+        }
+        copyPixels(tracked_, target);
+    }
+
+    Offscreen screen_;
+    SDL_Surface* tracked_ = nullptr;
+    std::string moment_, differs_;
     int partialFrames_ = 0;
 };
 
@@ -98,7 +128,7 @@ TEST_P(DamageTracking, EveryFrameIsTheSameAsAWholeRedraw) {
     const int finished = finishingFrame(c);
     ft::testing::GameRun run({.width = c.width, .height = c.height});
     ASSERT_TRUE(run.load(c.scene));
-    TwoScreens screens(c.width, c.height);
+    CheckedScreen screens(c.width, c.height);
     ASSERT_TRUE(screens.ok());
     auto drawn = [&](int frame) { return frame < kStartFrames || (finished >= 0 && frame >= finished - kBeforeEnd); };
     const int last = finished >= 0 ? finished + kAfterEnd : kStartFrames;
@@ -154,14 +184,14 @@ TEST_P(OneChange, DrawsAgainOnlyAroundItAndTheSamePixelsAsAWholeRedraw) {
     f.writeScene("Pictures", kFixture);
     f.engine().setScreenSize(kWidth, kHeight);
     ASSERT_TRUE(f.start("Pictures")) << f.engine().lastLoadError();
-    TwoScreens screens(kWidth, kHeight);
+    CheckedScreen screens(kWidth, kHeight);
     ASSERT_TRUE(screens.ok());
     // A few frames as they are (the first ones choose their rasters): the last draws nothing again.
     for (int i = 0; i < 3; ++i) ASSERT_EQ(screens.drawAndCompare(f.engine(), "fixture-before"), "");
     EXPECT_FALSE(screens.damage().everything);
     EXPECT_TRUE(screens.damage().rects.empty()) << "nothing changed, nothing drawn";
 
-    SDL_Surface* before = SDL_DuplicateSurface(screens.wholePicture());
+    SDL_Surface* before = SDL_DuplicateSurface(screens.picture());
     GetParam().change(f);
     f.run().frame();
     EXPECT_EQ(screens.drawAndCompare(f.engine(), std::string("fixture-") + GetParam().what), "");
@@ -169,7 +199,7 @@ TEST_P(OneChange, DrawsAgainOnlyAroundItAndTheSamePixelsAsAWholeRedraw) {
     ASSERT_FALSE(damage.everything);
     ASSERT_FALSE(damage.rects.empty());
     // Every pixel that changed lies in the damage, and the corner picture does not.
-    const testing::ExactDifference changed = testing::exactDifference(before, screens.wholePicture());
+    const testing::ExactDifference changed = testing::exactDifference(before, screens.picture());
     SDL_FreeSurface(before);
     ASSERT_GT(changed.pixels, 0) << "the change shows";
     SDL_Rect around = damage.rects[0];

@@ -48,8 +48,10 @@ public:
         int w = 0, h = 0;
         target_->pixelSize(w, h);
         renderer_->render(engine, fitPlayArea(w, h));
-        SDL_RenderFlush(target_->renderer());
+        flush();
     }
+    // Runs what is still queued.
+    void flush() { SDL_RenderFlush(target_->renderer()); }
 
     // Engine screen pixels: origin bottom-left.
     Rgb at(float x, float y) const {
