@@ -53,9 +53,9 @@ void DrawCommand::finish(SDL_Point offset, const SDL_Rect& visible) {
     local.x += offset.x;
     local.y += offset.y;
     if (!SDL_IntersectRect(&local, &visible, &bounds)) bounds = {0, 0, 0, 0};
-    // A scaled copy samples its source from where the clip starts, and the software
-    // renderer may draw triangles as scaled copies: those are never cut.
-    clipExact = kind != Kind::Triangles && (kind != Kind::Copy || (src.w == dst.w && src.h == dst.h));
+    // A scaled copy samples its source from where the clip starts: it is never cut.
+    // (Triangles are drawn from whole-number edge steps, the same clipped or not.)
+    clipExact = kind != Kind::Copy || (src.w == dst.w && src.h == dst.h);
 
     Hasher h;
     h.add(kind), h.add(blend), h.add(wholeTarget), h.add(serial);

@@ -34,7 +34,7 @@ struct DrawCommand {
     std::vector<int> indices;
     SDL_Rect bounds{0, 0, 0, 0};  // target pixels the command may change
     // Drawn with a clip, the pixels inside the clip come out as drawn without one
-    // (else the command is only ever drawn whole).
+    // (else the command is only ever drawn whole; see clip_exact_test.cpp).
     bool clipExact = true;
     std::uint64_t hash = 0;  // of everything above but the texture pointer and bounds
 

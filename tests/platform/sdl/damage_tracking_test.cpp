@@ -17,6 +17,7 @@
 #include "platform/ui.h"
 #include "support/game_run.h"
 #include "support/scene_fixture.h"
+#include "support/test_name.h"
 
 namespace pf {
 namespace {
@@ -229,12 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"faded", [](testing::SceneFixture& f) { object(f, "Over").get<Image>()->color.a = 0.5f; }},
         ChangeCase{"turned",
                    [](testing::SceneFixture& f) { object(f, "Over").setLocalEuler({0, 0, 17}); }}),
-    [](const auto& p) {
-        std::string name = p.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    ft::testing::nameFromWhat<ChangeCase>);
 
 }  // namespace
 }  // namespace pf
