@@ -47,6 +47,25 @@ void blendFill(SDL_Renderer* renderer, SDL_Surface* pixels, const DrawCommand& c
     if (!blendRectInto(pixels, onTarget, at.visible, c.colour)) fill(renderer, c);
 }
 
+void triangles(SDL_Renderer* renderer, const DrawCommand& c);
+
+// A turned picture blended straight into the picture in memory (as triangles when
+// its pixels cannot be read after all).
+void blendTurned(SDL_Renderer* renderer, SDL_Surface* pixels, const DrawCommand& c, const Place& at) {
+    void* from = nullptr;
+    int pitch = 0, w = 0, h = 0;
+    if (SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) == 0 && SDL_LockTexture(c.texture, nullptr, &from, &pitch) == 0) {
+        SDL_RenderFlush(renderer);  // what is queued lies below
+        TurnedPlace onTarget = c.turned;
+        onTarget.ox += static_cast<float>(at.viewport.x);
+        onTarget.oy += static_cast<float>(at.viewport.y);
+        const bool done = blendTurnedInto(pixels, at.visible, from, pitch, w, h, onTarget, c.colour.a);
+        SDL_UnlockTexture(c.texture);
+        if (done) return;
+    }
+    triangles(renderer, c);
+}
+
 void triangles(SDL_Renderer* renderer, const DrawCommand& c) {
     if (c.texture) {
         // Vertex colours do the tinting here.
@@ -90,6 +109,7 @@ void playCommands(SDL_Renderer* renderer, SDL_Surface* pixels, const std::vector
             case DrawCommand::Kind::Copy: copy(renderer, c); break;
             case DrawCommand::Kind::BlendCopy: blendCopy(renderer, pixels, c, at); break;
             case DrawCommand::Kind::Triangles: triangles(renderer, c); break;
+            case DrawCommand::Kind::BlendTurned: blendTurned(renderer, pixels, c, at); break;
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);

@@ -49,7 +49,7 @@ SDL_Rect verticesBounds(const std::vector<SDL_Vertex>& vertices) {
 }  // namespace
 
 void DrawCommand::finish(SDL_Point offset, const SDL_Rect& visible) {
-    SDL_Rect local = kind == Kind::Triangles ? verticesBounds(vertices) : dst;
+    SDL_Rect local = kind == Kind::Triangles ? verticesBounds(vertices) : kind == Kind::BlendTurned ? turnedBounds(turned) : dst;
     local.x += offset.x;
     local.y += offset.y;
     if (!SDL_IntersectRect(&local, &visible, &bounds)) bounds = {0, 0, 0, 0};
@@ -62,12 +62,14 @@ void DrawCommand::finish(SDL_Point offset, const SDL_Rect& visible) {
     h.add(src), h.add(dst), h.add(colour);
     for (const SDL_Vertex& v : vertices) h.add(v);
     for (int i : indices) h.add(i);
+    if (kind == Kind::BlendTurned)
+        for (float f : {turned.ox, turned.oy, turned.ax, turned.ay, turned.dx, turned.dy, turned.s0, turned.t0, turned.s1, turned.t1}) h.add(f);
     hash = h.value();
 }
 
 bool operator==(const DrawCommand& a, const DrawCommand& b) {
     return a.hash == b.hash && a.kind == b.kind && a.blend == b.blend && a.wholeTarget == b.wholeTarget && a.serial == b.serial &&
-           sameRect(a.src, b.src) && sameRect(a.dst, b.dst) && sameColour(a.colour, b.colour) && a.indices == b.indices &&
+           sameRect(a.src, b.src) && sameRect(a.dst, b.dst) && sameColour(a.colour, b.colour) && a.turned == b.turned && a.indices == b.indices &&
            std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(), sameVertex);
 }
 

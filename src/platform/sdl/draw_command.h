@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/pixel_fill.h"
+
 namespace pf {
 
 struct DrawCommand {
@@ -21,6 +23,8 @@ struct DrawCommand {
         Copy,       // SDL copies `src` of the texture to `dst`, `colour` its colour and alpha modulation
         BlendCopy,  // `src` of the texture blended over `dst` in memory, faded by `colour.a`
         Triangles,  // SDL draws `vertices` (by `indices`), textured when there is a texture
+        BlendTurned,  // the texture blended in memory where `turned` puts it, faded by `colour.a`
+                      // (the same as its `vertices` as Triangles)
     };
     Kind kind = Kind::Fill;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -32,6 +36,7 @@ struct DrawCommand {
     SDL_Color colour{255, 255, 255, 255};
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    TurnedPlace turned;
     SDL_Rect bounds{0, 0, 0, 0};  // target pixels the command may change
     // Drawn with a clip, the pixels inside the clip come out as drawn without one
     // (else the command is only ever drawn whole; see clip_exact_test.cpp).

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -39,6 +41,16 @@ void blendRow(std::uint32_t* row, int count, std::uint32_t packed, std::uint32_t
     }
 }
 
+// One pixel of blendRowFrom (below).
+std::uint32_t blendPixel(std::uint32_t in, std::uint32_t src, std::uint32_t alpha) {
+    std::uint32_t w = ((src >> 24) * alpha) >> 8;
+    w += w >> 7;
+    const std::uint32_t s = src | 0xff000000u, keep = 256 - w;
+    const std::uint32_t even = (((s & 0x00ff00ffu) * w + (in & 0x00ff00ffu) * keep) >> 8) & 0x00ff00ffu;
+    const std::uint32_t odd = (((s >> 8) & 0x00ff00ffu) * w + ((in >> 8) & 0x00ff00ffu) * keep) & 0xff00ff00u;
+    return even | odd;
+}
+
 // out = (src * w + in * (256 - w)) / 256 with w = the source pixel's alpha times
 // `alpha` (0..256), the source's alpha byte counted as 255: an opaque picture stays
 // opaque, as with SDL's own blending.
@@ -64,17 +76,71 @@ void blendRowFrom(std::uint32_t* row, const std::uint32_t* src, int count, std::
         _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
     }
 #endif
-    for (; x < count; ++x) {
-        std::uint32_t w = ((src[x] >> 24) * alpha) >> 8;
-        w += w >> 7;
-        const std::uint32_t s = src[x] | 0xff000000u, in = row[x], keep = 256 - w;
-        const std::uint32_t even = (((s & 0x00ff00ffu) * w + (in & 0x00ff00ffu) * keep) >> 8) & 0x00ff00ffu;
-        const std::uint32_t odd = (((s >> 8) & 0x00ff00ffu) * w + ((in >> 8) & 0x00ff00ffu) * keep) & 0xff00ff00u;
-        row[x] = even | odd;
+    for (; x < count; ++x) row[x] = blendPixel(row[x], src[x], alpha);
+}
+
+// Where along a row (x) a linear value v(x) = slope * x + at0 lies in [lo, hi): a
+// range of x, widened by a pixel (the pixels themselves are tested exactly).
+void narrowTo(float slope, float at0, float lo, float hi, float& x0, float& x1) {
+    if (std::abs(slope) < 1e-12f) {
+        if (at0 < lo || at0 >= hi) x0 = 1, x1 = 0;
+        return;
     }
+    float a = (lo - at0) / slope, b = (hi - at0) / slope;
+    if (a > b) std::swap(a, b);
+    x0 = std::max(x0, a - 1);
+    x1 = std::min(x1, b + 1);
 }
 
 }  // namespace
+
+SDL_Rect turnedBounds(const TurnedPlace& p) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (float s : {p.s0, p.s1})
+        for (float t : {p.t0, p.t1}) {
+            const float x = p.ox + s * p.ax + t * p.dx, y = p.oy + s * p.ay + t * p.dy;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    auto clamp = [](float v) { return static_cast<int>(std::clamp(v, -1e7f, 1e7f)); };
+    const int left = clamp(std::floor(x0)) - 1, top = clamp(std::floor(y0)) - 1;
+    return {left, top, clamp(std::ceil(x1)) + 1 - left, clamp(std::ceil(y1)) + 1 - top};
+}
+
+bool blendTurnedInto(SDL_Surface* surface, const SDL_Rect& clip, const void* src, int srcPitch, int width, int height,
+                     const TurnedPlace& p, unsigned alpha) {
+    if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Amask != 0xff000000u || width <= 0 || height <= 0) return false;
+    const float det = p.ax * p.dy - p.ay * p.dx;
+    if (std::abs(det) < 1e-6f) return true;  // flattened: nothing to draw
+    const SDL_Rect whole{0, 0, surface->w, surface->h}, bounds = turnedBounds(p);
+    SDL_Rect inClip, area;
+    if (!SDL_IntersectRect(&clip, &whole, &inClip) || !SDL_IntersectRect(&bounds, &inClip, &area)) return true;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const std::uint32_t a = alpha + (alpha >> 7);  // 0..256
+    // s and t (fractions of the picture's width and height) at a pixel's centre, by
+    // its x: s = sx * x + sRow, t = tx * x + tRow, worked out afresh at every pixel
+    // so that it is the same however the row is cut.
+    const float sx = p.dy / det, tx = -p.ay / det;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const float cy = static_cast<float>(y) + 0.5f - p.oy;
+        const float sRow = (-p.dx * cy - p.dy * (p.ox - 0.5f)) / det, tRow = (p.ax * cy + p.ay * (p.ox - 0.5f)) / det;
+        float from = static_cast<float>(area.x), to = static_cast<float>(area.x + area.w);
+        narrowTo(sx, sRow, p.s0, p.s1, from, to);
+        narrowTo(tx, tRow, p.t0, p.t1, from, to);
+        if (from >= to) continue;
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        const int first = std::max(area.x, static_cast<int>(std::floor(from))), last = std::min(area.x + area.w, static_cast<int>(std::ceil(to)));
+        for (int x = first; x < last; ++x) {
+            const float s = sx * static_cast<float>(x) + sRow, t = tx * static_cast<float>(x) + tRow;
+            if (s < p.s0 || s >= p.s1 || t < p.t0 || t >= p.t1) continue;
+            const int col = std::min(width - 1, static_cast<int>(s * static_cast<float>(width)));
+            const int line = std::min(height - 1, static_cast<int>(t * static_cast<float>(height)));
+            const std::uint32_t texel = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src) + line * srcPitch)[col];
+            if (texel >> 24) row[x] = blendPixel(row[x], texel, a);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
 
 bool blendPictureInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, const void* src, int srcPitch,
                       unsigned alpha) {

@@ -1,7 +1,9 @@
 // Blending straight into a 32-bit picture in memory, where SDL's software renderer
 // goes through a general routine one channel at a time, several times slower than
 // copying the whole screen: a translucent plain-colour rectangle (a backdrop that
-// dims the screen), and a picture copied with a fade (a loading panel coming in).
+// dims the screen), a picture copied with a fade (a loading panel coming in), and a
+// turned picture (SDL maps textures onto triangles pixel by pixel, about ten times
+// slower than copying).
 #pragma once
 
 struct SDL_Surface;
@@ -20,5 +22,26 @@ bool blendRectInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& c
 // it (nothing drawn).
 bool blendPictureInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, const void* src, int srcPitch,
                       unsigned alpha);
+
+// Where a picture lies on the target, turned: the top left corner of its pixels at
+// (ox, oy), its rows running along (ax, ay) and its columns down along (dx, dy), each
+// the whole picture's length; of it, only the part from (s0, t0) to (s1, t1) (fractions
+// of its width and height from the top left) is drawn.
+struct TurnedPlace {
+    float ox = 0, oy = 0, ax = 1, ay = 0, dx = 0, dy = 1;
+    float s0 = 0, t0 = 0, s1 = 1, t1 = 1;
+    friend bool operator==(const TurnedPlace&, const TurnedPlace&) = default;
+};
+
+// The target pixels a turned picture may touch.
+SDL_Rect turnedBounds(const TurnedPlace& place);
+
+// Blends `src` (`width` x `height` pixels in the surface's own format, alpha in the
+// top byte) over `surface` where `place` puts it, each pixel of the surface taking
+// the source pixel under its centre (the nearest), by its alpha times `alpha`
+// (0..255), clipped to `clip`. Each pixel's colour depends only on where it is, so
+// drawing in pieces is the same as drawing whole. False when the formats do not allow it.
+bool blendTurnedInto(SDL_Surface* surface, const SDL_Rect& clip, const void* src, int srcPitch, int width, int height,
+                     const TurnedPlace& place, unsigned alpha);
 
 }  // namespace pf

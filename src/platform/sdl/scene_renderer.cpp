@@ -371,9 +371,13 @@ void SceneRenderer::fillRect(const SDL_Rect& dst, const SDL_Color& c, Blend blen
 
 void SceneRenderer::addTriangles(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, const SDL_Color& c, Blend blend) {
     if (polygon.size() < 3) return;
+    // A turned rectangle of a picture in memory, faded at most, is blended there.
+    float u0, v0, u1, v1;
+    const bool blendTurned = paths_ == Paths::Fast && texture && blend == Blend::Normal && c.r == 255 && c.g == 255 && c.b == 255 &&
+                             rectangleBounds(polygon, u0, v0, u1, v1) && canBlendDirectly(texture);
     // The general path draws untextured triangles blended, opaque or not.
     const SDL_BlendMode mode = blendMode(!texture && blend == Blend::Opaque ? Blend::Normal : blend);
-    const bool continues = batchOpen_ && texture && commands_.back().texture == texture && commands_.back().blend == mode;
+    const bool continues = !blendTurned && batchOpen_ && texture && commands_.back().texture == texture && commands_.back().blend == mode;
     if (!continues) {
         DrawCommand batch;
         batch.kind = DrawCommand::Kind::Triangles;
@@ -392,7 +396,18 @@ void SceneRenderer::addTriangles(const Quad& quad, const Polygon& polygon, SDL_T
     };
     for (std::size_t i = 1; i + 1 < polygon.size(); ++i)
         addTriangle(commands_.back(), vertex(polygon[0]), vertex(polygon[i]), vertex(polygon[i + 1]));
-    if (!texture) closeBatch();
+    if (blendTurned) {
+        // The picture's top left (uv (0, 1)), its rows along u and its columns down along -v.
+        DrawCommand& turned = commands_.back();
+        turned.kind = DrawCommand::Kind::BlendTurned;
+        turned.colour = c;
+        quad.at({0, 1}, turned.turned.ox, turned.turned.oy);
+        turned.turned.ax = quad.ux, turned.turned.ay = quad.uy;
+        turned.turned.dx = -quad.vx, turned.turned.dy = -quad.vy;
+        turned.turned.s0 = u0, turned.turned.s1 = u1;
+        turned.turned.t0 = 1 - v1, turned.turned.t1 = 1 - v0;
+    }
+    if (!texture || blendTurned) closeBatch();
 }
 
 // The software renderer maps textures onto large triangles wrongly (it runs out of

@@ -142,6 +142,17 @@ ClipCase turnedSquare(const char* what, float degrees, bool textured) {
             }};
 }
 
+// The texture turned by 23 degrees, 90 pixels wide, faded, blended in memory; of it
+// the part `s0..s1` across.
+ClipCase blendTurned(const char* what, float s0, float s1) {
+    return {what, [=](DrawCommand& c) {
+                c.kind = DrawCommand::Kind::BlendTurned;
+                c.colour = {255, 255, 255, 200};
+                const float turn = 23 * 3.14159265f / 180, cs = std::cos(turn) * 90, sn = std::sin(turn) * 90;
+                c.turned = {.ox = 120, .oy = 60, .ax = cs, .ay = -sn, .dx = sn, .dy = cs, .s0 = s0, .t0 = 0, .s1 = s1, .t1 = 1};
+            }};
+}
+
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr SDL_Rect kWholeSource{0, 0, kSource, kSource};
 
@@ -160,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                       command("copy, scaled up", SDL_BLENDMODE_BLEND, kWhite, kWholeSource, {23, 11, 87, 93}),
                       command("copy, scaled down", SDL_BLENDMODE_BLEND, kWhite, kWholeSource, {23, 11, 45, 41}),
                       turnedSquare("triangles, textured", 23, true), turnedSquare("triangles, plain", 23, false),
-                      turnedSquare("triangles, upright, textured", 0, true), turnedSquare("triangles, upright, plain", 0, false)),
+                      turnedSquare("triangles, upright, textured", 0, true), turnedSquare("triangles, upright, plain", 0, false),
+                      blendTurned("blend turned", 0, 1), blendTurned("blend turned, part of it", 0.2f, 0.7f)),
     ft::testing::nameFromWhat<ClipCase>);
 
 }  // namespace
