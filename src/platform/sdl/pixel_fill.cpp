@@ -92,6 +92,52 @@ void narrowTo(float slope, float at0, float lo, float hi, float& x0, float& x1) 
     x1 = std::min(x1, b + 1);
 }
 
+// s and t (fractions of a turned picture's width and height) at the centre of the
+// pixel x of a row: s = sx * x + sRow, t = tx * x + tRow.
+struct TurnedRow {
+    float sx, sRow, tx, tRow;
+};
+
+// Pixels first..last-1 of `row`, each blended with the picture's pixel under its
+// centre. Each pixel's s and t are worked out afresh, by the same operations
+// wherever the row starts, so that drawing in pieces is the same as drawing whole.
+void blendTurnedRow(std::uint32_t* row, int first, int last, const TurnedRow& r, const TurnedPlace& p, const std::uint8_t* src,
+                    int srcPitch, int width, int height, std::uint32_t alpha) {
+    auto texelAt = [&](float s, float t) {
+        const int col = std::min(width - 1, static_cast<int>(s * static_cast<float>(width)));
+        const int line = std::min(height - 1, static_cast<int>(t * static_cast<float>(height)));
+        return reinterpret_cast<const std::uint32_t*>(src + line * srcPitch)[col];
+    };
+#if defined(__SSE2__)
+    const __m128 sx = _mm_set1_ps(r.sx), sRow = _mm_set1_ps(r.sRow), tx = _mm_set1_ps(r.tx), tRow = _mm_set1_ps(r.tRow);
+    const __m128 s0 = _mm_set1_ps(p.s0), s1 = _mm_set1_ps(p.s1), t0 = _mm_set1_ps(p.t0), t1 = _mm_set1_ps(p.t1);
+    const __m128i lanes = _mm_set_epi32(3, 2, 1, 0);
+    for (int x = first; x < last; x += 4) {
+        const __m128 xs = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), lanes));
+        const __m128 s = _mm_add_ps(_mm_mul_ps(sx, xs), sRow), t = _mm_add_ps(_mm_mul_ps(tx, xs), tRow);
+        const __m128 inside = _mm_and_ps(_mm_and_ps(_mm_cmpge_ps(s, s0), _mm_cmplt_ps(s, s1)), _mm_and_ps(_mm_cmpge_ps(t, t0), _mm_cmplt_ps(t, t1)));
+        const int count = std::min(4, last - x);
+        const int mask = _mm_movemask_ps(inside) & ((1 << count) - 1);
+        if (!mask) continue;
+        alignas(16) float ss[4], ts[4];
+        _mm_store_ps(ss, s);
+        _mm_store_ps(ts, t);
+        for (int i = 0; i < count; ++i)
+            if (mask & (1 << i)) {
+                const std::uint32_t texel = texelAt(ss[i], ts[i]);
+                if (texel >> 24) row[x + i] = blendPixel(row[x + i], texel, alpha);
+            }
+    }
+#else
+    for (int x = first; x < last; ++x) {
+        const float s = r.sx * static_cast<float>(x) + r.sRow, t = r.tx * static_cast<float>(x) + r.tRow;
+        if (s < p.s0 || s >= p.s1 || t < p.t0 || t >= p.t1) continue;
+        const std::uint32_t texel = texelAt(s, t);
+        if (texel >> 24) row[x] = blendPixel(row[x], texel, alpha);
+    }
+#endif
+}
+
 }  // namespace
 
 SDL_Rect turnedBounds(const TurnedPlace& p) {
@@ -116,9 +162,6 @@ bool blendTurnedInto(SDL_Surface* surface, const SDL_Rect& clip, const void* src
     if (!SDL_IntersectRect(&clip, &whole, &inClip) || !SDL_IntersectRect(&bounds, &inClip, &area)) return true;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     const std::uint32_t a = alpha + (alpha >> 7);  // 0..256
-    // s and t (fractions of the picture's width and height) at a pixel's centre, by
-    // its x: s = sx * x + sRow, t = tx * x + tRow, worked out afresh at every pixel
-    // so that it is the same however the row is cut.
     const float sx = p.dy / det, tx = -p.ay / det;
     for (int y = area.y; y < area.y + area.h; ++y) {
         const float cy = static_cast<float>(y) + 0.5f - p.oy;
@@ -129,14 +172,8 @@ bool blendTurnedInto(SDL_Surface* surface, const SDL_Rect& clip, const void* src
         if (from >= to) continue;
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
         const int first = std::max(area.x, static_cast<int>(std::floor(from))), last = std::min(area.x + area.w, static_cast<int>(std::ceil(to)));
-        for (int x = first; x < last; ++x) {
-            const float s = sx * static_cast<float>(x) + sRow, t = tx * static_cast<float>(x) + tRow;
-            if (s < p.s0 || s >= p.s1 || t < p.t0 || t >= p.t1) continue;
-            const int col = std::min(width - 1, static_cast<int>(s * static_cast<float>(width)));
-            const int line = std::min(height - 1, static_cast<int>(t * static_cast<float>(height)));
-            const std::uint32_t texel = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src) + line * srcPitch)[col];
-            if (texel >> 24) row[x] = blendPixel(row[x], texel, a);
-        }
+        const TurnedRow line{sx, sRow, tx, tRow};
+        blendTurnedRow(row, first, last, line, p, static_cast<const std::uint8_t*>(src), srcPitch, width, height, a);
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
