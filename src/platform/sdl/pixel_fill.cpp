@@ -68,8 +68,16 @@ void blendRowFrom(std::uint32_t* row, const std::uint32_t* src, int count, std::
         s = _mm_or_si128(s, alphaLane);
         return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, w), _mm_mullo_epi16(d, _mm_sub_epi16(all, w))), 8);
     };
+    const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
     for (; x + 4 <= count; x += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        // Most of a picture is clear (left as it is) or opaque (copied, when not faded).
+        const __m128i alphas = _mm_and_si128(s, alphaBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xffff) continue;
+        if (alpha == 256 && _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBytes)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), s);
+            continue;
+        }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
         const __m128i lo = blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
         const __m128i hi = blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
