@@ -52,18 +52,22 @@ void triangles(SDL_Renderer* renderer, const DrawCommand& c);
 // A turned picture blended straight into the picture in memory (as triangles when
 // its pixels cannot be read after all).
 void blendTurned(SDL_Renderer* renderer, SDL_Surface* pixels, const DrawCommand& c, const Place& at) {
-    void* from = nullptr;
-    int pitch = 0, w = 0, h = 0;
-    if (SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) == 0 && SDL_LockTexture(c.texture, nullptr, &from, &pitch) == 0) {
-        SDL_RenderFlush(renderer);  // what is queued lies below
-        TurnedPlace onTarget = c.turned;
-        onTarget.ox += static_cast<float>(at.viewport.x);
-        onTarget.oy += static_cast<float>(at.viewport.y);
-        const bool done = blendTurnedInto(pixels, at.visible, from, pitch, w, h, onTarget, c.colour.a);
-        SDL_UnlockTexture(c.texture);
-        if (done) return;
+    TurnedSource source;
+    void* locked = nullptr;
+    if (c.texture && (SDL_QueryTexture(c.texture, nullptr, nullptr, &source.width, &source.height) != 0 ||
+                      SDL_LockTexture(c.texture, nullptr, &locked, &source.pitch) != 0)) {
+        triangles(renderer, c);
+        return;
     }
-    triangles(renderer, c);
+    source.pixels = locked;
+    if (!c.texture) source.plain = SDL_MapRGBA(pixels->format, c.colour.r, c.colour.g, c.colour.b, 255);
+    SDL_RenderFlush(renderer);  // what is queued lies below
+    TurnedPlace onTarget = c.turned;
+    onTarget.ox += static_cast<float>(at.viewport.x);
+    onTarget.oy += static_cast<float>(at.viewport.y);
+    const bool done = blendTurnedInto(pixels, at.visible, source, onTarget, c.colour.a, c.blend == SDL_BLENDMODE_ADD);
+    if (c.texture) SDL_UnlockTexture(c.texture);
+    if (!done) triangles(renderer, c);
 }
 
 void triangles(SDL_Renderer* renderer, const DrawCommand& c) {

@@ -62,8 +62,11 @@ void DrawCommand::finish(SDL_Point offset, const SDL_Rect& visible) {
     h.add(src), h.add(dst), h.add(colour);
     for (const SDL_Vertex& v : vertices) h.add(v);
     for (int i : indices) h.add(i);
-    if (kind == Kind::BlendTurned)
+    if (kind == Kind::BlendTurned) {
         for (float f : {turned.ox, turned.oy, turned.ax, turned.ay, turned.dx, turned.dy, turned.s0, turned.t0, turned.s1, turned.t1}) h.add(f);
+        for (int e = 0; e < turned.edgeCount; ++e)
+            for (float f : turned.edges[e]) h.add(f);
+    }
     hash = h.value();
 }
 

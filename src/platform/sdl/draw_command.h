@@ -23,8 +23,8 @@ struct DrawCommand {
         Copy,       // SDL copies `src` of the texture to `dst`, `colour` its colour and alpha modulation
         BlendCopy,  // `src` of the texture blended over `dst` in memory, faded by `colour.a`
         Triangles,  // SDL draws `vertices` (by `indices`), textured when there is a texture
-        BlendTurned,  // the texture blended in memory where `turned` puts it, faded by `colour.a`
-                      // (the same as its `vertices` as Triangles)
+        BlendTurned,  // the texture (or plain `colour`) blended in memory where `turned` puts it,
+                      // faded by `colour.a`, in `blend` (the same as its `vertices` as Triangles)
     };
     Kind kind = Kind::Fill;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;

@@ -106,15 +106,36 @@ struct TurnedRow {
     float sx, sRow, tx, tRow;
 };
 
+// out = in + src * w / 256 for red, green and blue (at most 255), w as in
+// blendPixel; the alpha byte stays.
+std::uint32_t addPixel(std::uint32_t in, std::uint32_t src, std::uint32_t alpha) {
+    std::uint32_t w = ((src >> 24) * alpha) >> 8;
+    w += w >> 7;
+    std::uint32_t out = in & 0xff000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const std::uint32_t sum = ((in >> shift) & 0xffu) + ((((src >> shift) & 0xffu) * w) >> 8);
+        out |= std::min(sum, 255u) << shift;
+    }
+    return out;
+}
+
 // Pixels first..last-1 of `row`, each blended with the picture's pixel under its
 // centre. Each pixel's s and t are worked out afresh, by the same operations
 // wherever the row starts, so that drawing in pieces is the same as drawing whole.
-void blendTurnedRow(std::uint32_t* row, int first, int last, const TurnedRow& r, const TurnedPlace& p, const std::uint8_t* src,
-                    int srcPitch, int width, int height, std::uint32_t alpha) {
-    auto texelAt = [&](float s, float t) {
-        const int col = std::min(width - 1, static_cast<int>(s * static_cast<float>(width)));
-        const int line = std::min(height - 1, static_cast<int>(t * static_cast<float>(height)));
-        return reinterpret_cast<const std::uint32_t*>(src + line * srcPitch)[col];
+void blendTurnedRow(std::uint32_t* row, int first, int last, const TurnedRow& r, const TurnedPlace& p, const TurnedSource& from,
+                    std::uint32_t alpha, bool additive) {
+    const auto* pixels = static_cast<const std::uint8_t*>(from.pixels);
+    // The last tests of a pixel inside the part, and its colour.
+    auto draw = [&](int x, float s, float t) {
+        for (int e = 0; e < p.edgeCount; ++e)
+            if (p.edges[e][0] * s + p.edges[e][1] * t > p.edges[e][2]) return;
+        std::uint32_t texel = from.plain;
+        if (pixels) {
+            const int col = std::min(from.width - 1, static_cast<int>(s * static_cast<float>(from.width)));
+            const int line = std::min(from.height - 1, static_cast<int>(t * static_cast<float>(from.height)));
+            texel = reinterpret_cast<const std::uint32_t*>(pixels + line * from.pitch)[col];
+        }
+        if (texel >> 24) row[x] = additive ? addPixel(row[x], texel, alpha) : blendPixel(row[x], texel, alpha);
     };
 #if defined(__SSE2__)
     const __m128 sx = _mm_set1_ps(r.sx), sRow = _mm_set1_ps(r.sRow), tx = _mm_set1_ps(r.tx), tRow = _mm_set1_ps(r.tRow);
@@ -131,22 +152,46 @@ void blendTurnedRow(std::uint32_t* row, int first, int last, const TurnedRow& r,
         _mm_store_ps(ss, s);
         _mm_store_ps(ts, t);
         for (int i = 0; i < count; ++i)
-            if (mask & (1 << i)) {
-                const std::uint32_t texel = texelAt(ss[i], ts[i]);
-                if (texel >> 24) row[x + i] = blendPixel(row[x + i], texel, alpha);
-            }
+            if (mask & (1 << i)) draw(x + i, ss[i], ts[i]);
     }
 #else
     for (int x = first; x < last; ++x) {
         const float s = r.sx * static_cast<float>(x) + r.sRow, t = r.tx * static_cast<float>(x) + r.tRow;
-        if (s < p.s0 || s >= p.s1 || t < p.t0 || t >= p.t1) continue;
-        const std::uint32_t texel = texelAt(s, t);
-        if (texel >> 24) row[x] = blendPixel(row[x], texel, alpha);
+        if (s >= p.s0 && s < p.s1 && t >= p.t0 && t < p.t1) draw(x, s, t);
     }
 #endif
 }
 
 }  // namespace
+
+bool TurnedPlace::setPart(const float* s, const float* t, int count) {
+    if (count < 3 || count > kMostEdges) return false;
+    float sLow = s[0], sHigh = s[0], tLow = t[0], tHigh = t[0];
+    double area = 0;
+    for (int i = 0; i < count; ++i) {
+        sLow = std::min(sLow, s[i]), sHigh = std::max(sHigh, s[i]), tLow = std::min(tLow, t[i]), tHigh = std::max(tHigh, t[i]);
+        const int j = (i + 1) % count;
+        area += static_cast<double>(s[i]) * t[j] - static_cast<double>(s[j]) * t[i];
+    }
+    const float sign = area >= 0 ? 1.0f : -1.0f;
+    // Convex: every corner turns the same way (or not at all).
+    for (int i = 0; i < count; ++i) {
+        const int j = (i + 1) % count, k = (i + 2) % count;
+        const float turn = (s[j] - s[i]) * (t[k] - t[j]) - (t[j] - t[i]) * (s[k] - s[j]);
+        if (turn * sign < -1e-6f) return false;
+    }
+    // Inside lies on the same side of every edge: sign * cross(edge, point - start) >= 0.
+    std::array<std::array<float, 3>, kMostEdges> found{};
+    for (int i = 0; i < count; ++i) {
+        const int j = (i + 1) % count;
+        const float es = s[j] - s[i], et = t[j] - t[i];
+        found[i] = {sign * et, -sign * es, sign * (et * s[i] - es * t[i])};
+    }
+    edges = found;
+    edgeCount = count;
+    s0 = sLow, s1 = sHigh, t0 = tLow, t1 = tHigh;
+    return true;
+}
 
 SDL_Rect turnedBounds(const TurnedPlace& p) {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -160,9 +205,10 @@ SDL_Rect turnedBounds(const TurnedPlace& p) {
     return {left, top, clamp(std::ceil(x1)) + 1 - left, clamp(std::ceil(y1)) + 1 - top};
 }
 
-bool blendTurnedInto(SDL_Surface* surface, const SDL_Rect& clip, const void* src, int srcPitch, int width, int height,
-                     const TurnedPlace& p, unsigned alpha) {
-    if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Amask != 0xff000000u || width <= 0 || height <= 0) return false;
+bool blendTurnedInto(SDL_Surface* surface, const SDL_Rect& clip, const TurnedSource& source, const TurnedPlace& p, unsigned alpha,
+                     bool additive) {
+    if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Amask != 0xff000000u || source.width <= 0 || source.height <= 0)
+        return false;
     const float det = p.ax * p.dy - p.ay * p.dx;
     if (std::abs(det) < 1e-6f) return true;  // flattened: nothing to draw
     const SDL_Rect whole{0, 0, surface->w, surface->h}, bounds = turnedBounds(p);
@@ -180,8 +226,7 @@ bool blendTurnedInto(SDL_Surface* surface, const SDL_Rect& clip, const void* src
         if (from >= to) continue;
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
         const int first = std::max(area.x, static_cast<int>(std::floor(from))), last = std::min(area.x + area.w, static_cast<int>(std::ceil(to)));
-        const TurnedRow line{sx, sRow, tx, tRow};
-        blendTurnedRow(row, first, last, line, p, static_cast<const std::uint8_t*>(src), srcPitch, width, height, a);
+        blendTurnedRow(row, first, last, TurnedRow{sx, sRow, tx, tRow}, p, source, a, additive);
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;

@@ -375,10 +375,11 @@ void SceneRenderer::fillRect(const SDL_Rect& dst, const SDL_Color& c, Blend blen
 
 void SceneRenderer::addTriangles(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, const SDL_Color& c, Blend blend) {
     if (polygon.size() < 3) return;
-    // A turned rectangle of a picture in memory, faded at most, is blended there.
-    float u0, v0, u1, v1;
-    const bool blendTurned = paths_ == Paths::Fast && texture && blend == Blend::Normal && c.r == 255 && c.g == 255 && c.b == 255 &&
-                             rectangleBounds(polygon, u0, v0, u1, v1) && canBlendDirectly(texture);
+    // Where the target is a picture in memory, a turned part of a picture (faded at
+    // most) or of a plain colour is blended there, much faster than SDL's triangles.
+    TurnedPlace place;
+    const bool blendTurned = paths_ == Paths::Fast && pixels_ && blend != Blend::Opaque &&
+                             (!texture || (c.r == 255 && c.g == 255 && c.b == 255 && canBlendDirectly(texture))) && placeOf(quad, polygon, place);
     // The general path draws untextured triangles blended, opaque or not.
     const SDL_BlendMode mode = blendMode(!texture && blend == Blend::Opaque ? Blend::Normal : blend);
     const bool continues = !blendTurned && batchOpen_ && texture && commands_.back().texture == texture && commands_.back().blend == mode;
@@ -405,13 +406,26 @@ void SceneRenderer::addTriangles(const Quad& quad, const Polygon& polygon, SDL_T
         DrawCommand& turned = commands_.back();
         turned.kind = DrawCommand::Kind::BlendTurned;
         turned.colour = c;
-        quad.at({0, 1}, turned.turned.ox, turned.turned.oy);
-        turned.turned.ax = quad.ux, turned.turned.ay = quad.uy;
-        turned.turned.dx = -quad.vx, turned.turned.dy = -quad.vy;
-        turned.turned.s0 = u0, turned.turned.s1 = u1;
-        turned.turned.t0 = 1 - v1, turned.turned.t1 = 1 - v0;
+        turned.turned = place;
     }
     if (!texture || blendTurned) closeBatch();
+}
+
+// Where `polygon` of `quad` lies, for blending it in memory; false when it is not convex.
+bool SceneRenderer::placeOf(const Quad& quad, const Polygon& polygon, TurnedPlace& place) {
+    // The picture's top left (uv (0, 1)), its rows along u and its columns down along -v.
+    quad.at({0, 1}, place.ox, place.oy);
+    place.ax = quad.ux, place.ay = quad.uy;
+    place.dx = -quad.vx, place.dy = -quad.vy;
+    float u0, v0, u1, v1;
+    if (rectangleBounds(polygon, u0, v0, u1, v1)) {
+        place.s0 = u0, place.s1 = u1, place.t0 = 1 - v1, place.t1 = 1 - v0;
+        return true;
+    }
+    if (polygon.size() > static_cast<std::size_t>(TurnedPlace::kMostEdges)) return false;
+    float s[TurnedPlace::kMostEdges], t[TurnedPlace::kMostEdges];
+    for (std::size_t i = 0; i < polygon.size(); ++i) s[i] = polygon[i].u, t[i] = 1 - polygon[i].v;
+    return place.setPart(s, t, static_cast<int>(polygon.size()));
 }
 
 // The software renderer maps textures onto large triangles wrongly (it runs out of

@@ -133,6 +133,7 @@ private:
     void fillRect(const SDL_Rect& dst, const SDL_Color& c, Blend blend);
     bool canBlendDirectly(SDL_Texture* texture) const;
     void addTriangles(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, const SDL_Color& c, Blend blend);
+    static bool placeOf(const Quad& quad, const Polygon& polygon, TurnedPlace& place);
     void addTriangle(DrawCommand& batch, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth = 0);
     // Adds `command` to the frame's list (closing an open batch of triangles first).
     void record(DrawCommand command);

@@ -142,14 +142,22 @@ ClipCase turnedSquare(const char* what, float degrees, bool textured) {
             }};
 }
 
-// The texture turned by 23 degrees, 90 pixels wide, faded, blended in memory; of it
-// the part `s0..s1` across.
-ClipCase blendTurned(const char* what, float s0, float s1) {
+// The texture turned by 23 degrees, 90 pixels wide, faded, blended in memory: the
+// part `s0..s1` across, or a diagonal band of it; added to what is there, or of a
+// plain colour.
+enum class TurnedPart { Band, Rectangle };
+ClipCase blendTurned(const char* what, TurnedPart part, float s0, float s1, SDL_BlendMode blend = SDL_BLENDMODE_BLEND, bool plain = false) {
     return {what, [=](DrawCommand& c) {
                 c.kind = DrawCommand::Kind::BlendTurned;
+                c.blend = blend;
                 c.colour = {255, 255, 255, 200};
+                if (plain) c.texture = nullptr, c.serial = 0, c.colour = {40, 200, 90, 170};
                 const float turn = 23 * 3.14159265f / 180, cs = std::cos(turn) * 90, sn = std::sin(turn) * 90;
                 c.turned = {.ox = 120, .oy = 60, .ax = cs, .ay = -sn, .dx = sn, .dy = cs, .s0 = s0, .t0 = 0, .s1 = s1, .t1 = 1};
+                if (part == TurnedPart::Band) {
+                    const float s[] = {s0, s1, s1, s0 + 0.1f}, t[] = {0.2f, 0, 0.5f, 0.9f};
+                    c.turned.setPart(s, t, 4);
+                }
             }};
 }
 
@@ -172,7 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
                       command("copy, scaled down", SDL_BLENDMODE_BLEND, kWhite, kWholeSource, {23, 11, 45, 41}),
                       turnedSquare("triangles, textured", 23, true), turnedSquare("triangles, plain", 23, false),
                       turnedSquare("triangles, upright, textured", 0, true), turnedSquare("triangles, upright, plain", 0, false),
-                      blendTurned("blend turned", 0, 1), blendTurned("blend turned, part of it", 0.2f, 0.7f)),
+                      blendTurned("blend turned", TurnedPart::Rectangle, 0, 1),
+                      blendTurned("blend turned, part of it", TurnedPart::Rectangle, 0.2f, 0.7f),
+                      blendTurned("blend turned, a band of it", TurnedPart::Band, 0.1f, 0.8f),
+                      blendTurned("blend turned, added", TurnedPart::Band, 0.1f, 0.8f, SDL_BLENDMODE_ADD),
+                      blendTurned("blend turned, plain", TurnedPart::Band, 0.1f, 0.8f, SDL_BLENDMODE_BLEND, true)),
     ft::testing::nameFromWhat<ClipCase>);
 
 }  // namespace
