@@ -107,7 +107,6 @@ void playCommands(SDL_Renderer* renderer, SDL_Surface* pixels, const std::vector
                 SDL_RenderSetClipRect(renderer, nullptr);
             }
         }
-        const Uint64 t0 = SDL_GetPerformanceCounter();
         switch (c.kind) {
             case DrawCommand::Kind::Fill: fill(renderer, c); break;
             case DrawCommand::Kind::BlendFill: blendFill(renderer, pixels, c, at); break;
@@ -116,7 +115,6 @@ void playCommands(SDL_Renderer* renderer, SDL_Surface* pixels, const std::vector
             case DrawCommand::Kind::Triangles: triangles(renderer, c); break;
             case DrawCommand::Kind::BlendTurned: blendTurned(renderer, pixels, c, at); break;
         }
-        if (getenv("DAMAGE_DEBUG") && getenv("DAMAGE_DEBUG")[0] == '3') { SDL_RenderFlush(renderer); fprintf(stderr, "   cmd kind=%d blend=%d src=%d,%d,%d,%d dst=%d,%d,%d,%d bounds=%d,%d,%d,%d a=%d nv=%zu %.3f ms\n", (int)c.kind, (int)c.blend, c.src.x, c.src.y, c.src.w, c.src.h, c.dst.x, c.dst.y, c.dst.w, c.dst.h, c.bounds.x, c.bounds.y, c.bounds.w, c.bounds.h, c.colour.a, c.vertices.size(), (SDL_GetPerformanceCounter() - t0) * 1000.0 / SDL_GetPerformanceFrequency()); }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderSetViewport(renderer, &area);

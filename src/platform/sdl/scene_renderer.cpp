@@ -81,11 +81,7 @@ void SceneRenderer::setPaths(Paths paths) {
     redrawAll();
 }
 
-static Uint64 gStart;
-static double gTime;
 void SceneRenderer::render(const Engine& engine, PixelRect area) {
-    gStart = SDL_GetPerformanceCounter();
-    gTime = engine.time();
     SDL_Rect whole{0, 0, 0, 0};
     SDL_GetRendererOutputSize(renderer_, &whole.w, &whole.h);
     const Camera* camera = engine.mainCamera();
@@ -481,7 +477,6 @@ void SceneRenderer::closeBatch() {
 
 void SceneRenderer::play() {
     // The general path is the reference: always drawn whole.
-    const Uint64 t0 = SDL_GetPerformanceCounter();
     const bool kept = trackDamage_ && paths_ == Paths::Fast && trusted_ && SDL_RectEquals(&target_, &drawnTarget_) &&
                       SDL_RectEquals(&area_, &drawnArea_);
     if (kept) {
@@ -490,17 +485,8 @@ void SceneRenderer::play() {
         damage_.everything = true;
         damage_.rects.clear();
     }
-    const Uint64 t1 = SDL_GetPerformanceCounter();
-    if (getenv("DAMAGE_DEBUG")) {
-        long area = 0; for (auto& r : damage_.rects) area += (long)r.w * r.h;
-        fprintf(stderr, "DMG t=%.3f everything=%d rects=%zu area=%.3f commands=%zu\n", gTime, (int)damage_.everything, damage_.rects.size(), area / double(target_.w * target_.h), commands_.size());
-        if (getenv("DAMAGE_DEBUG")[0] == '2') for (auto& r : damage_.rects) fprintf(stderr, "   %d %d %d %d\n", r.x, r.y, r.w, r.h);
-    }
     if (damage_.everything) playCommands(renderer_, pixels_, commands_, area_, nullptr);
     for (const SDL_Rect& r : damage_.rects) playCommands(renderer_, pixels_, commands_, area_, &r);
-    SDL_RenderFlush(renderer_);
-    const Uint64 t2 = SDL_GetPerformanceCounter();
-    if (getenv("DAMAGE_DEBUG")) { double f = SDL_GetPerformanceFrequency() / 1000.0; fprintf(stderr, "TIME record=%.3f diff=%.3f play=%.3f\n", (t0 - gStart) / f, (t1 - t0) / f, (t2 - t1) / f); }
     drawn_.swap(commands_);
     commands_.clear();
     trusted_ = true;
