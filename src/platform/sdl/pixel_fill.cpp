@@ -54,20 +54,41 @@ std::uint32_t blendPixel(std::uint32_t in, std::uint32_t src, std::uint32_t alph
 // out = (src * w + in * (256 - w)) / 256 with w = the source pixel's alpha times
 // `alpha` (0..256), the source's alpha byte counted as 255: an opaque picture stays
 // opaque, as with SDL's own blending.
+#if defined(__SSE2__)
+// Each source pixel's weight (as in blendPixel) in the four 16-bit lanes of its
+// channels, for two pixels widened to 16 bits a channel.
+__m128i weightsOfTwo(__m128i s, __m128i alpha16) {
+    __m128i w = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);  // each pixel's alpha in its four lanes
+    w = _mm_srli_epi16(_mm_mullo_epi16(w, alpha16), 8);
+    return _mm_add_epi16(w, _mm_srli_epi16(w, 7));  // 255 -> 256
+}
+
+// blendPixel for four pixels at once (the same results).
+__m128i blendFour(__m128i s, __m128i d, __m128i alpha16) {
+    const __m128i zero = _mm_setzero_si128(), all = _mm_set1_epi16(256), alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    auto blendTwo = [&](__m128i s2, __m128i d2) {
+        const __m128i w = weightsOfTwo(s2, alpha16);
+        s2 = _mm_or_si128(s2, alphaLane);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s2, w), _mm_mullo_epi16(d2, _mm_sub_epi16(all, w))), 8);
+    };
+    return _mm_packus_epi16(blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                            blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+}
+
+// addPixel (below) for four pixels at once (the same results).
+__m128i addFour(__m128i s, __m128i d, __m128i alpha16) {
+    const __m128i zero = _mm_setzero_si128();
+    auto addTwo = [&](__m128i s2) { return _mm_srli_epi16(_mm_mullo_epi16(s2, weightsOfTwo(s2, alpha16)), 8); };
+    const __m128i added = _mm_packus_epi16(addTwo(_mm_unpacklo_epi8(s, zero)), addTwo(_mm_unpackhi_epi8(s, zero)));
+    return _mm_adds_epu8(d, _mm_and_si128(added, _mm_set1_epi32(0x00ffffff)));
+}
+#endif
+
 void blendRowFrom(std::uint32_t* row, const std::uint32_t* src, int count, std::uint32_t alpha) {
     int x = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha16 = _mm_set1_epi16(static_cast<short>(alpha));
-    const __m128i all = _mm_set1_epi16(256);
-    const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
-    auto blendTwo = [&](__m128i s, __m128i d) {
-        __m128i w = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);  // each pixel's alpha in its four lanes
-        w = _mm_srli_epi16(_mm_mullo_epi16(w, alpha16), 8);
-        w = _mm_add_epi16(w, _mm_srli_epi16(w, 7));  // 255 -> 256
-        s = _mm_or_si128(s, alphaLane);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, w), _mm_mullo_epi16(d, _mm_sub_epi16(all, w))), 8);
-    };
     const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
     for (; x + 4 <= count; x += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
@@ -79,9 +100,7 @@ void blendRowFrom(std::uint32_t* row, const std::uint32_t* src, int count, std::
             continue;
         }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        const __m128i lo = blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-        const __m128i hi = blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), blendFour(s, d, alpha16));
     }
 #endif
     for (; x < count; ++x) row[x] = blendPixel(row[x], src[x], alpha);
@@ -125,22 +144,22 @@ std::uint32_t addPixel(std::uint32_t in, std::uint32_t src, std::uint32_t alpha)
 void blendTurnedRow(std::uint32_t* row, int first, int last, const TurnedRow& r, const TurnedPlace& p, const TurnedSource& from,
                     std::uint32_t alpha, bool additive) {
     const auto* pixels = static_cast<const std::uint8_t*>(from.pixels);
-    // The last tests of a pixel inside the part, and its colour.
-    auto draw = [&](int x, float s, float t) {
+    // The colour under (s, t), or clear where the part's edges leave it out.
+    auto texelAt = [&](float s, float t) -> std::uint32_t {
         for (int e = 0; e < p.edgeCount; ++e)
-            if (p.edges[e][0] * s + p.edges[e][1] * t > p.edges[e][2]) return;
-        std::uint32_t texel = from.plain;
-        if (pixels) {
-            const int col = std::min(from.width - 1, static_cast<int>(s * static_cast<float>(from.width)));
-            const int line = std::min(from.height - 1, static_cast<int>(t * static_cast<float>(from.height)));
-            texel = reinterpret_cast<const std::uint32_t*>(pixels + line * from.pitch)[col];
-        }
+            if (p.edges[e][0] * s + p.edges[e][1] * t > p.edges[e][2]) return 0;
+        if (!pixels) return from.plain;
+        const int col = std::min(from.width - 1, static_cast<int>(s * static_cast<float>(from.width)));
+        const int line = std::min(from.height - 1, static_cast<int>(t * static_cast<float>(from.height)));
+        return reinterpret_cast<const std::uint32_t*>(pixels + line * from.pitch)[col];
+    };
+    auto draw = [&](int x, std::uint32_t texel) {
         if (texel >> 24) row[x] = additive ? addPixel(row[x], texel, alpha) : blendPixel(row[x], texel, alpha);
     };
 #if defined(__SSE2__)
     const __m128 sx = _mm_set1_ps(r.sx), sRow = _mm_set1_ps(r.sRow), tx = _mm_set1_ps(r.tx), tRow = _mm_set1_ps(r.tRow);
     const __m128 s0 = _mm_set1_ps(p.s0), s1 = _mm_set1_ps(p.s1), t0 = _mm_set1_ps(p.t0), t1 = _mm_set1_ps(p.t1);
-    const __m128i lanes = _mm_set_epi32(3, 2, 1, 0);
+    const __m128i lanes = _mm_set_epi32(3, 2, 1, 0), alpha16 = _mm_set1_epi16(static_cast<short>(alpha));
     for (int x = first; x < last; x += 4) {
         const __m128 xs = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x), lanes));
         const __m128 s = _mm_add_ps(_mm_mul_ps(sx, xs), sRow), t = _mm_add_ps(_mm_mul_ps(tx, xs), tRow);
@@ -151,13 +170,21 @@ void blendTurnedRow(std::uint32_t* row, int first, int last, const TurnedRow& r,
         alignas(16) float ss[4], ts[4];
         _mm_store_ps(ss, s);
         _mm_store_ps(ts, t);
+        alignas(16) std::uint32_t texels[4] = {0, 0, 0, 0};  // clear where nothing is drawn
         for (int i = 0; i < count; ++i)
-            if (mask & (1 << i)) draw(x + i, ss[i], ts[i]);
+            if (mask & (1 << i)) texels[i] = texelAt(ss[i], ts[i]);
+        if (count < 4) {
+            for (int i = 0; i < count; ++i) draw(x + i, texels[i]);
+            continue;
+        }
+        const __m128i s4 = _mm_load_si128(reinterpret_cast<const __m128i*>(texels));
+        const __m128i d4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), additive ? addFour(s4, d4, alpha16) : blendFour(s4, d4, alpha16));
     }
 #else
     for (int x = first; x < last; ++x) {
         const float s = r.sx * static_cast<float>(x) + r.sRow, t = r.tx * static_cast<float>(x) + r.tRow;
-        if (s >= p.s0 && s < p.s1 && t >= p.t0 && t < p.t1) draw(x, s, t);
+        if (s >= p.s0 && s < p.s1 && t >= p.t0 && t < p.t1) draw(x, texelAt(s, t));
     }
 #endif
 }
