@@ -170,14 +170,15 @@ void blendTurnedRow(std::uint32_t* row, int first, int last, const TurnedRow& r,
         alignas(16) float ss[4], ts[4];
         _mm_store_ps(ss, s);
         _mm_store_ps(ts, t);
-        alignas(16) std::uint32_t texels[4] = {0, 0, 0, 0};  // clear where nothing is drawn
-        for (int i = 0; i < count; ++i)
-            if (mask & (1 << i)) texels[i] = texelAt(ss[i], ts[i]);
+        auto texel = [&](int i) { return mask & (1 << i) ? texelAt(ss[i], ts[i]) : 0u; };  // clear where nothing is drawn
         if (count < 4) {
-            for (int i = 0; i < count; ++i) draw(x + i, texels[i]);
+            for (int i = 0; i < count; ++i) draw(x + i, texel(i));
             continue;
         }
-        const __m128i s4 = _mm_load_si128(reinterpret_cast<const __m128i*>(texels));
+        // Kept in registers: four stores and a wide load would stall.
+        const std::uint32_t c0 = texel(0), c1 = texel(1), c2 = texel(2), c3 = texel(3);
+        if (((c0 | c1 | c2 | c3) >> 24) == 0) continue;
+        const __m128i s4 = _mm_set_epi32(static_cast<int>(c3), static_cast<int>(c2), static_cast<int>(c1), static_cast<int>(c0));
         const __m128i d4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), additive ? addFour(s4, d4, alpha16) : blendFour(s4, d4, alpha16));
     }
