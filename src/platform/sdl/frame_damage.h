@@ -25,8 +25,8 @@ struct FrameDamage {
 };
 
 inline constexpr int kDamageTile = 32;                // pixels
-inline constexpr std::size_t kMostDamageRects = 24;   // beyond them, coarser tiles
-inline constexpr double kMostDamagedShare = 0.6;      // of the target, beyond which all is drawn
+inline constexpr std::size_t kMostDamageRects = 48;   // beyond them, coarser tiles
+inline constexpr double kMostDamagedShare = 0.85;     // of the target, beyond which all is drawn
 
 FrameDamage findDamage(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& now, int targetWidth, int targetHeight);
 
