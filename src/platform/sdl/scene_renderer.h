@@ -9,7 +9,8 @@
 // filled rectangles (translucent ones blended straight into the picture in memory
 // when there is one); nothing drawn under an opaque picture that covers the screen.
 // Whole turned pictures are copies of rasters made at their angle; the rest of
-// what is turned goes through the general path, textured triangles. Drawn all
+// what is turned is blended straight into the picture in memory when there is one,
+// and goes through the general path, textured triangles, otherwise. Drawn all
 // through the general path, every scene looks the same (a test compares the two).
 //
 // A frame is recorded first, as a list of low-level drawing commands, and then
