@@ -147,7 +147,7 @@ std::vector<SceneCase> sceneCases() {
     for (const std::string& scene : testing::scenesWithFiles()) out.push_back({scene});
     // Black bars beside a play area narrower than the screen, and above a wider one.
     out.push_back({"1Selection", 1000, 1000});
-    out.push_back({"2TruckExterior", 2400, 900});
+    out.push_back({"2TruckExterior", 1800, 700});
     return out;
 }
 
