@@ -47,7 +47,18 @@ void blendFill(SDL_Renderer* renderer, SDL_Surface* pixels, const DrawCommand& c
     if (!blendRectInto(pixels, onTarget, at.visible, c.colour)) fill(renderer, c);
 }
 
-void triangles(SDL_Renderer* renderer, const DrawCommand& c);
+void triangles(SDL_Renderer* renderer, const DrawCommand& c) {
+    if (c.texture) {
+        // Vertex colours do the tinting here.
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, c.blend);
+    }
+    SDL_RenderGeometry(renderer, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
+                       static_cast<int>(c.indices.size()));
+}
 
 // A turned picture blended straight into the picture in memory (as triangles when
 // its pixels cannot be read after all).
@@ -70,18 +81,6 @@ void blendTurned(SDL_Renderer* renderer, SDL_Surface* pixels, const DrawCommand&
     if (!done) triangles(renderer, c);
 }
 
-void triangles(SDL_Renderer* renderer, const DrawCommand& c) {
-    if (c.texture) {
-        // Vertex colours do the tinting here.
-        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(c.texture, 255);
-        SDL_SetTextureBlendMode(c.texture, c.blend);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer, c.blend);
-    }
-    SDL_RenderGeometry(renderer, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
-                       static_cast<int>(c.indices.size()));
-}
 
 }  // namespace
 
