@@ -18,7 +18,10 @@ using bench::Clock;
 constexpr int kWidth = 1920, kHeight = 1080;
 constexpr int kFps = 60;
 constexpr long kScanFrames = 150L * kFps;  // the longest autoplayed stretch searched
-constexpr int kScanSampleEvery = 6;        // frames drawn and timed while searching
+// Frames drawn and timed while searching: every one, as the renderer draws only what
+// changed since the frame before (drawing every 6th frame found seconds that are
+// busy only when drawn that sparsely).
+constexpr int kScanSampleEvery = 1;
 
 pf::CommandLine autoplayRun(const std::string& scene) {
     pf::CommandLine o = bench::headlessRun(scene, kWidth, kHeight);

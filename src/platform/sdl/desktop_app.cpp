@@ -223,6 +223,7 @@ bool DesktopApp::Impl::openScreenAndSound() {
     }
     renderer = std::make_unique<SceneRenderer>(target->renderer(), log, *content);
     renderer->drawDirectlyInto(target->pixelsInMemory());
+    renderer->setDamageTracking(target->keepsPicture());
     if (!opt.headless) {
         sdlMixer = std::make_unique<SdlMixer>(log, *content);  // its device opens after the first frame
         mixer = sdlMixer.get();
@@ -383,6 +384,8 @@ void DesktopApp::Impl::pumpEvents() {
                     case SDL_WINDOWEVENT_SHOWN: minimized = false; break;
                     case SDL_WINDOWEVENT_FOCUS_LOST: unfocused = true; break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused = false; break;
+                    // A software window's picture is made anew at a new size.
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: renderer->redrawAll(); break;
                     default: break;
                 }
                 break;

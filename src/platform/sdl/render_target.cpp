@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string>
 
 namespace pf {
 
@@ -89,7 +90,10 @@ std::unique_ptr<WindowTarget> WindowTarget::create(const std::string& title, int
         return nullptr;
     }
     SDL_RendererInfo info;
-    target->vsync_ = SDL_GetRendererInfo(target->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const bool known = SDL_GetRendererInfo(target->renderer_, &info) == 0;
+    target->vsync_ = known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    target->keepsPicture_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0 && driver && std::string(driver) == "x11";
     return target;
 }
 

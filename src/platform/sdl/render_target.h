@@ -22,6 +22,9 @@ public:
     virtual bool vsync() const { return false; }
     // The picture in memory the renderer draws into, when it is one (else nullptr).
     virtual SDL_Surface* pixelsInMemory() const { return nullptr; }
+    // Whether what was drawn stays in the target until it is drawn over, present()
+    // or not (else each frame must be drawn whole).
+    virtual bool keepsPicture() const { return false; }
     // The picture drawn so far, as a PNG; call before present().
     virtual bool savePng(const std::string& path, std::string* error) const;
 
@@ -38,6 +41,7 @@ public:
     void present() override;
     SDL_Surface* surface() const { return surface_; }
     SDL_Surface* pixelsInMemory() const override { return surface_; }
+    bool keepsPicture() const override { return true; }
     // Straight from the picture in memory, without a copy of it.
     bool savePng(const std::string& path, std::string* error) const override;
 
@@ -52,6 +56,9 @@ public:
     ~WindowTarget() override;
     void present() override;
     bool vsync() const override { return vsync_; }
+    // A software renderer draws into the window's own picture in memory, which X11
+    // keeps between presents; accelerated renderers and other systems swap buffers.
+    bool keepsPicture() const override { return keepsPicture_; }
 
     SDL_Window* window() const { return window_; }
     unsigned windowId() const;
@@ -62,6 +69,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     bool vsync_ = false;
+    bool keepsPicture_ = false;
 };
 
 }  // namespace pf

@@ -9,7 +9,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/overlay.h"
-#include "platform/sdl/pixel_fill.h"
+#include "platform/sdl/command_player.h"
 
 namespace pf {
 namespace {
@@ -70,16 +70,15 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Log& log, const ContentSour
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::dropTextures() {
-    vertices_.clear();
-    indices_.clear();
-    batchTexture_ = nullptr;
     textures_.dropTextures();
     texts_.dropTextures();
+    redrawAll();
 }
 
 void SceneRenderer::setPaths(Paths paths) {
     paths_ = paths;
     textures_.setPlainColours(paths == Paths::Fast);
+    redrawAll();
 }
 
 void SceneRenderer::render(const Engine& engine, PixelRect area) {
@@ -111,19 +110,21 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
     // cover goes (a loading panel hides most of a level's first rasterising).
     for (std::size_t i = 0; i < first; ++i) prepare(items[i], view);
 
-    SDL_RenderSetViewport(renderer_, nullptr);
-    if (bars || !covered) {
-        const SDL_Color bg = toSdl(bars ? Color{0, 0, 0, 1} : background);
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        SDL_RenderClear(renderer_);
-    }
-    const SDL_Rect viewport{area.x, area.y, area.w, area.h};
-    SDL_RenderSetViewport(renderer_, &viewport);
-    if (bars && !covered) {
-        const SDL_Color c = toSdl(background);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-        SDL_RenderFillRect(renderer_, nullptr);
-    }
+    commands_.clear();
+    target_ = whole;
+    area_ = {area.x, area.y, area.w, area.h};
+    // The clear, as an opaque fill (SDL's own clear would not keep to a clip).
+    auto opaqueFill = [this](const SDL_Rect& dst, Color colour, bool wholeTarget) {
+        DrawCommand fill;
+        fill.kind = DrawCommand::Kind::Fill;
+        fill.blend = SDL_BLENDMODE_NONE;
+        fill.wholeTarget = wholeTarget;
+        fill.dst = dst;
+        fill.colour = toSdl(colour.withAlpha(1));
+        record(std::move(fill));
+    };
+    if (bars || !covered) opaqueFill(whole, bars ? Color{0, 0, 0, 1} : background, true);
+    if (bars && !covered) opaqueFill({0, 0, area.w, area.h}, background, false);
     for (std::size_t i = first; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         switch (item.kind) {
@@ -138,7 +139,9 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
         overlay->draw(boxes);
         for (const OverlayBox& box : boxes) drawOverlayBox(box, view);
     }
-    flush();
+    closeBatch();
+    play();
+    if (afterEachFrame_) afterEachFrame_();
     textures_.endFrame(view.time);
     texts_.endFrame(view.time);
 }
@@ -226,7 +229,6 @@ void SceneRenderer::drawPicture(const DrawItem& item, const View& view) {
     const bool plain = t->opaque && toSdl(left).r == 255 && toSdl(left).g == 255 && toSdl(left).b == 255 && toSdl(left).a == 255;
     if (turn && t->texture && t->angle == angle) {
         // The raster holds the turned picture in its bounding box, centred where the picture is.
-        flush();
         const float cx = quad.ox + (quad.ux + quad.vx) / 2, cy = quad.oy + (quad.uy + quad.vy) / 2;
         const SDL_Rect dst{static_cast<int>(std::lround(cx - t->width / 2.0f)), static_cast<int>(std::lround(cy - t->height / 2.0f)),
                            t->width, t->height};
@@ -283,7 +285,6 @@ void SceneRenderer::drawOverlayBox(const OverlayBox& box, const View& view) {
     const float x = box.rect.x0 * view.width, y = (1 - box.rect.y1) * view.height;
     const float w = box.rect.width() * view.width, h = box.rect.height() * view.height;
     if (box.fill.a > 0) {
-        flush();
         const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
         const SDL_Rect r{left, top, static_cast<int>(std::lround(x + w)) - left, static_cast<int>(std::lround(y + h)) - top};
         fillRect(r, toSdl(box.fill), Blend::Normal);
@@ -306,7 +307,6 @@ void SceneRenderer::drawPolygon(const Quad& quad, const Polygon& polygon, SDL_Te
         const SDL_Rect dst{static_cast<int>(std::lround(std::min(xa, xb))), static_cast<int>(std::lround(std::min(ya, yb))),
                            static_cast<int>(std::lround(std::abs(xb - xa))), static_cast<int>(std::lround(std::abs(yb - ya)))};
         if (dst.w <= 0 || dst.h <= 0) return;
-        flush();
         if (!texture) {
             fillRect(dst, c, blend);
             return;
@@ -327,6 +327,13 @@ void SceneRenderer::copyRect(SDL_Rect dst, SDL_Texture* texture, float u0, float
     const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround((1 - v1) * th)),
                        static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
     if (src.w <= 0 || src.h <= 0) return;
+    DrawCommand copy;
+    copy.kind = DrawCommand::Kind::Copy;
+    copy.blend = blendMode(blend);
+    copy.texture = texture;
+    copy.serial = textureSerial(texture);
+    copy.src = src;
+    copy.colour = c;
     // Within the cache's exact range of the raster's size, the raster's own size,
     // centred where the picture is: a copy without any scaling.
     auto exact = [](int drawn, int raster) {
@@ -337,54 +344,50 @@ void SceneRenderer::copyRect(SDL_Rect dst, SDL_Texture* texture, float u0, float
         dst.y += (dst.h - src.h) / 2;
         dst.w = src.w;
         dst.h = src.h;
-        if (blend == Blend::Normal && c.r == 255 && c.g == 255 && c.b == 255 && blendDirectly(dst, texture, src, c.a)) return;
+        if (blend == Blend::Normal && c.r == 255 && c.g == 255 && c.b == 255 && canBlendDirectly(texture)) copy.kind = DrawCommand::Kind::BlendCopy;
     }
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_SetTextureBlendMode(texture, blendMode(blend));
-    SDL_RenderCopy(renderer_, texture, &src, &dst);
-    if (blend != Blend::Normal) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    copy.dst = dst;
+    record(std::move(copy));
 }
 
-// An unscaled blended copy straight into the picture in memory, from a texture whose
-// pixels can be read there; false when it cannot be done so.
-bool SceneRenderer::blendDirectly(const SDL_Rect& dst, SDL_Texture* texture, const SDL_Rect& src, Uint8 alpha) {
+// Whether an unscaled blended copy of `texture` can go straight into the picture in
+// memory: its pixels can be read, in the picture's own format.
+bool SceneRenderer::canBlendDirectly(SDL_Texture* texture) const {
     int access = 0;
     Uint32 format = 0;
-    if (!pixels_ || SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
-        format != pixels_->format->format)
-        return false;
-    void* from = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, &src, &from, &pitch) != 0) return false;
-    SDL_RenderFlush(renderer_);  // what is queued lies below
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
-    const SDL_Rect onTarget{dst.x + viewport.x, dst.y + viewport.y, dst.w, dst.h};
-    const bool done = blendPictureInto(pixels_, onTarget, viewport, from, pitch, alpha);
-    SDL_UnlockTexture(texture);
-    return done;
+    return pixels_ && SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) == 0 && access == SDL_TEXTUREACCESS_STREAMING &&
+           format == pixels_->format->format;
 }
 
 void SceneRenderer::fillRect(const SDL_Rect& dst, const SDL_Color& c, Blend blend) {
     if (blend == Blend::Normal && c.a == 255) blend = Blend::Opaque;
-    if (blend == Blend::Normal && pixels_) {
-        SDL_RenderFlush(renderer_);  // what is queued lies below
-        SDL_Rect viewport;
-        SDL_RenderGetViewport(renderer_, &viewport);
-        const SDL_Rect onTarget{dst.x + viewport.x, dst.y + viewport.y, dst.w, dst.h};
-        if (blendRectInto(pixels_, onTarget, viewport, c)) return;
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, blendMode(blend));
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(renderer_, &dst);
+    DrawCommand fill;
+    fill.kind = blend == Blend::Normal && pixels_ ? DrawCommand::Kind::BlendFill : DrawCommand::Kind::Fill;
+    fill.blend = blendMode(blend);
+    fill.dst = dst;
+    fill.colour = c;
+    record(std::move(fill));
 }
 
 void SceneRenderer::addTriangles(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, const SDL_Color& c, Blend blend) {
     if (polygon.size() < 3) return;
-    if (texture != batchTexture_ || blend != batchBlend_ || !texture) flush();
-    batchTexture_ = texture;
-    batchBlend_ = blend;
+    // Where the target is a picture in memory, a turned part of a picture (faded at
+    // most) or of a plain colour is blended there, much faster than SDL's triangles.
+    TurnedPlace place;
+    const bool blendTurned = paths_ == Paths::Fast && pixels_ && blend != Blend::Opaque &&
+                             (!texture || (c.r == 255 && c.g == 255 && c.b == 255 && canBlendDirectly(texture))) && placeOf(quad, polygon, place);
+    // The general path draws untextured triangles blended, opaque or not.
+    const SDL_BlendMode mode = blendMode(!texture && blend == Blend::Opaque ? Blend::Normal : blend);
+    const bool continues = !blendTurned && batchOpen_ && texture && commands_.back().texture == texture && commands_.back().blend == mode;
+    if (!continues) {
+        DrawCommand batch;
+        batch.kind = DrawCommand::Kind::Triangles;
+        batch.blend = mode;
+        batch.texture = texture;
+        batch.serial = textureSerial(texture);
+        record(std::move(batch));
+        batchOpen_ = true;
+    }
     auto vertex = [&](UV p) {
         SDL_Vertex v;
         quad.at(p, v.position.x, v.position.y);
@@ -392,13 +395,38 @@ void SceneRenderer::addTriangles(const Quad& quad, const Polygon& polygon, SDL_T
         v.tex_coord = {p.u, 1 - p.v};
         return v;
     };
-    for (std::size_t i = 1; i + 1 < polygon.size(); ++i) addTriangle(vertex(polygon[0]), vertex(polygon[i]), vertex(polygon[i + 1]));
-    if (!texture) flush();
+    for (std::size_t i = 1; i + 1 < polygon.size(); ++i)
+        addTriangle(commands_.back(), vertex(polygon[0]), vertex(polygon[i]), vertex(polygon[i + 1]));
+    if (blendTurned) {
+        // The picture's top left (uv (0, 1)), its rows along u and its columns down along -v.
+        DrawCommand& turned = commands_.back();
+        turned.kind = DrawCommand::Kind::BlendTurned;
+        turned.colour = c;
+        turned.turned = place;
+    }
+    if (!texture || blendTurned) closeBatch();
+}
+
+// Where `polygon` of `quad` lies, for blending it in memory; false when it is not convex.
+bool SceneRenderer::placeOf(const Quad& quad, const Polygon& polygon, TurnedPlace& place) {
+    // The picture's top left (uv (0, 1)), its rows along u and its columns down along -v.
+    quad.at({0, 1}, place.ox, place.oy);
+    place.ax = quad.ux, place.ay = quad.uy;
+    place.dx = -quad.vx, place.dy = -quad.vy;
+    float u0, v0, u1, v1;
+    if (rectangleBounds(polygon, u0, v0, u1, v1)) {
+        place.s0 = u0, place.s1 = u1, place.t0 = 1 - v1, place.t1 = 1 - v0;
+        return true;
+    }
+    if (polygon.size() > static_cast<std::size_t>(TurnedPlace::kMostEdges)) return false;
+    float s[TurnedPlace::kMostEdges], t[TurnedPlace::kMostEdges];
+    for (std::size_t i = 0; i < polygon.size(); ++i) s[i] = polygon[i].u, t[i] = 1 - polygon[i].v;
+    return place.setPart(s, t, static_cast<int>(polygon.size()));
 }
 
 // The software renderer maps textures onto large triangles wrongly (it runs out of
 // precision): triangles are halved along their longest side until they are small.
-void SceneRenderer::addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
+void SceneRenderer::addTriangle(DrawCommand& batch, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
     constexpr float kLongestSide = 256;
     auto length = [](const SDL_Vertex& p, const SDL_Vertex& q) { return std::hypot(p.position.x - q.position.x, p.position.y - q.position.y); };
     const float ab = length(a, b), bc = length(b, c), ca = length(c, a);
@@ -411,40 +439,61 @@ void SceneRenderer::addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const 
         };
         if (ab >= bc && ab >= ca) {
             const SDL_Vertex m = middle(a, b);
-            addTriangle(a, m, c, depth + 1), addTriangle(m, b, c, depth + 1);
+            addTriangle(batch, a, m, c, depth + 1), addTriangle(batch, m, b, c, depth + 1);
         } else if (bc >= ca) {
             const SDL_Vertex m = middle(b, c);
-            addTriangle(a, b, m, depth + 1), addTriangle(a, m, c, depth + 1);
+            addTriangle(batch, a, b, m, depth + 1), addTriangle(batch, a, m, c, depth + 1);
         } else {
             const SDL_Vertex m = middle(c, a);
-            addTriangle(a, b, m, depth + 1), addTriangle(m, b, c, depth + 1);
+            addTriangle(batch, a, b, m, depth + 1), addTriangle(batch, m, b, c, depth + 1);
         }
         return;
     }
-    const int first = static_cast<int>(vertices_.size());
-    vertices_.push_back(a);
-    vertices_.push_back(b);
-    vertices_.push_back(c);
-    indices_.insert(indices_.end(), {first, first + 1, first + 2});
+    const int first = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), {a, b, c});
+    batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2});
 }
 
-void SceneRenderer::flush() {
-    if (vertices_.empty()) return;
-    if (batchTexture_) {
-        // Vertex colours do the tinting here.
-        SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
-        SDL_SetTextureAlphaMod(batchTexture_, 255);
-        SDL_SetTextureBlendMode(batchTexture_, blendMode(batchBlend_));
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, blendMode(batchBlend_ == Blend::Opaque ? Blend::Normal : batchBlend_));
-    }
-    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-    if (batchTexture_ && batchBlend_ != Blend::Normal) SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_BLEND);
-    vertices_.clear();
-    indices_.clear();
-    batchTexture_ = nullptr;
-    batchBlend_ = Blend::Normal;
+void SceneRenderer::record(DrawCommand command) {
+    closeBatch();
+    commands_.push_back(std::move(command));
+    if (commands_.back().kind != DrawCommand::Kind::Triangles) finish(commands_.back());
 }
+
+void SceneRenderer::finish(DrawCommand& command) const {
+    if (command.wholeTarget) command.finish({0, 0}, target_);
+    else command.finish({area_.x, area_.y}, area_);
+}
+
+void SceneRenderer::closeBatch() {
+    if (!batchOpen_) return;
+    batchOpen_ = false;
+    if (commands_.back().vertices.empty()) {
+        commands_.pop_back();
+        return;
+    }
+    finish(commands_.back());
+}
+
+void SceneRenderer::play() {
+    // The general path is the reference: always drawn whole.
+    const bool kept = trackDamage_ && paths_ == Paths::Fast && trusted_ && SDL_RectEquals(&target_, &drawnTarget_) &&
+                      SDL_RectEquals(&area_, &drawnArea_);
+    if (kept) {
+        damage_ = findDamage(drawn_, commands_, target_.w, target_.h);
+    } else {
+        damage_.everything = true;
+        damage_.rects.clear();
+    }
+    if (damage_.everything) playCommands(renderer_, pixels_, commands_, area_, nullptr);
+    for (const SDL_Rect& r : damage_.rects) playCommands(renderer_, pixels_, commands_, area_, &r);
+    drawn_.swap(commands_);
+    commands_.clear();
+    trusted_ = true;
+    drawnTarget_ = target_;
+    drawnArea_ = area_;
+}
+
+void SceneRenderer::drawLastFrameWhole() { playCommands(renderer_, pixels_, drawn_, drawnArea_, nullptr); }
 
 }  // namespace pf

@@ -9,27 +9,33 @@
 // filled rectangles (translucent ones blended straight into the picture in memory
 // when there is one); nothing drawn under an opaque picture that covers the screen.
 // Whole turned pictures are copies of rasters made at their angle; the rest of
-// what is turned goes through the general path, textured triangles. Drawn all
+// what is turned is blended straight into the picture in memory when there is one,
+// and goes through the general path, textured triangles, otherwise. Drawn all
 // through the general path, every scene looks the same (a test compares the two).
+//
+// A frame is recorded first, as a list of low-level drawing commands, and then
+// played. Where the target keeps its pixels between frames (a picture in memory, a
+// software window), only what differs from the last frame's list is played again
+// (see frame_damage.h); everything is drawn again on the first frame, after a
+// change of size or play area, of paths, or when the textures were dropped.
 #pragma once
 
 #include <SDL_stdinc.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/desktop/screen_fit.h"
 #include "platform/render_list.h"
+#include "platform/sdl/draw_command.h"
+#include "platform/sdl/frame_damage.h"
 #include "platform/sdl/quad_shapes.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/texture_cache.h"
 
-struct SDL_Color;
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Vertex;
 
 namespace pf {
 
@@ -61,7 +67,27 @@ public:
     void drawDirectlyInto(SDL_Surface* pixels) {
         pixels_ = pixels;
         textures_.setReadable(pixels != nullptr);
+        texts_.setReadable(pixels != nullptr);
+        redrawAll();
     }
+    // On where the target keeps what was drawn until it is drawn over (a picture in
+    // memory, a software window): each frame then draws only what changed since the
+    // last. Off (accelerated renderers, whose back buffers are not kept), every frame
+    // is drawn whole.
+    void setDamageTracking(bool on) {
+        trackDamage_ = on;
+        redrawAll();
+    }
+    // The next frame is drawn whole (something else drew into the target, or it lost
+    // its pixels).
+    void redrawAll() { trusted_ = false; }
+    // What the last frame drew again (everything, or its rectangles).
+    const FrameDamage& lastDamage() const { return damage_; }
+    // Called after each frame is drawn, while its textures are all still there (tests
+    // compare what damage tracking drew with drawLastFrameWhole()).
+    void afterEachFrame(std::function<void()> call) { afterEachFrame_ = std::move(call); }
+    // Draws the last frame again, whole, from the same commands and textures.
+    void drawLastFrameWhole();
 
     // Normal: alpha blending; Additive: the shine; Opaque: a plain copy.
     enum class Blend { Normal, Additive, Opaque };
@@ -106,21 +132,36 @@ private:
                      bool mirroredX = false, bool mirroredY = false);
     void copyRect(SDL_Rect dst, SDL_Texture* texture, float u0, float v0, float u1, float v1, const SDL_Color& c, Blend blend);
     void fillRect(const SDL_Rect& dst, const SDL_Color& c, Blend blend);
-    bool blendDirectly(const SDL_Rect& dst, SDL_Texture* texture, const SDL_Rect& src, Uint8 alpha);
+    bool canBlendDirectly(SDL_Texture* texture) const;
     void addTriangles(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, const SDL_Color& c, Blend blend);
-    void addTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth = 0);
-    void flush();
+    static bool placeOf(const Quad& quad, const Polygon& polygon, TurnedPlace& place);
+    void addTriangle(DrawCommand& batch, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth = 0);
+    // Adds `command` to the frame's list (closing an open batch of triangles first).
+    void record(DrawCommand command);
+    void finish(DrawCommand& command) const;
+    void closeBatch();
+    // Plays the frame's list into the target: everything, or what changed.
+    void play();
 
     SDL_Renderer* renderer_;
     SDL_Surface* pixels_ = nullptr;
     Paths paths_ = Paths::Fast;
     TextureCache textures_;
     TextCache texts_;
-    // Consecutive textured triangles with the same texture go out in one call.
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
-    SDL_Texture* batchTexture_ = nullptr;
-    Blend batchBlend_ = Blend::Normal;
+    // The frame being recorded: its commands are in the play area's coordinates
+    // (or the target's, where they say so).
+    std::vector<DrawCommand> commands_;
+    SDL_Rect target_{0, 0, 0, 0}, area_{0, 0, 0, 0};
+    // Consecutive textured triangles with the same texture go out in one call: the
+    // last command, while open.
+    bool batchOpen_ = false;
+    // The last frame played, and whether the target still holds it.
+    std::vector<DrawCommand> drawn_;
+    bool trackDamage_ = false;
+    bool trusted_ = false;
+    SDL_Rect drawnTarget_{0, 0, 0, 0}, drawnArea_{0, 0, 0, 0};
+    FrameDamage damage_;
+    std::function<void()> afterEachFrame_;
 };
 
 }  // namespace pf

@@ -88,8 +88,13 @@ const TextCache::Block* TextCache::get(const std::string& text, bool bold, float
     TTF_SetFontWrappedAlign(f, wrappedAlign(align));
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), rgb, static_cast<Uint32>(wrap));
     if (!surface) return nullptr;  // e.g. only white space
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const int w = surface->w, h = surface->h;
+    SDL_Texture* texture = readable_ ? SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STREAMING, w, h)
+                                     : SDL_CreateTextureFromSurface(renderer_, surface);
+    if (readable_ && texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -7,24 +7,18 @@
 
 #include <filesystem>
 
-#include "game/scene_catalogue.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/picture_compare.h"
+#include "platform/sdl/scenes_with_files.h"
 #include "support/game_run.h"
 
 namespace pf {
 namespace {
 
 using testing::Offscreen;
+using testing::scenesWithFiles;
 
 constexpr int kWidth = 1280, kHeight = 720;
-
-std::vector<std::string> scenesWithFiles() {
-    std::vector<std::string> out;
-    for (const auto& [name, file] : ft::sceneCatalogue())
-        if (std::filesystem::is_regular_file(ft::testing::contentRoot() + "/scenes/" + file)) out.push_back(name);
-    return out;
-}
 
 class FastPaths : public ::testing::TestWithParam<std::string> {};
 

@@ -40,6 +40,7 @@ public:
         target_ = OffscreenTarget::create(width, height, &error);
         if (target_) renderer_ = std::make_unique<SceneRenderer>(target_->renderer(), log_, content_);
         if (renderer_) renderer_->drawDirectlyInto(target_->surface());
+        if (renderer_) renderer_->setDamageTracking(target_->keepsPicture());
     }
     bool ok() const { return session_.ok() && renderer_ != nullptr; }
 
@@ -47,8 +48,10 @@ public:
         int w = 0, h = 0;
         target_->pixelSize(w, h);
         renderer_->render(engine, fitPlayArea(w, h));
-        SDL_RenderFlush(target_->renderer());
+        flush();
     }
+    // Runs what is still queued.
+    void flush() { SDL_RenderFlush(target_->renderer()); }
 
     // Engine screen pixels: origin bottom-left.
     Rgb at(float x, float y) const {

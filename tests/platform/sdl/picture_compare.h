@@ -49,4 +49,24 @@ inline PictureDifference comparePictures(SDL_Surface* a, SDL_Surface* b) {
     return d;
 }
 
+// Pixels that differ at all between two pictures of the same size, and where.
+struct ExactDifference {
+    long pixels = 0;
+    SDL_Rect box{0, 0, 0, 0};  // around them
+};
+
+inline ExactDifference exactDifference(SDL_Surface* a, SDL_Surface* b) {
+    ExactDifference d;
+    if (a->w != b->w || a->h != b->h) return {1, {0, 0, a->w, a->h}};
+    int x0 = a->w, y0 = a->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < a->h; ++y) {
+        const auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
+        const auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
+        for (int x = 0; x < a->w; ++x)
+            if (ra[x] != rb[x]) ++d.pixels, x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    if (d.pixels) d.box = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return d;
+}
+
 }  // namespace pf::testing

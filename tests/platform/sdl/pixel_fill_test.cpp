@@ -1,0 +1,118 @@
+// Blending straight into a picture in memory gives what SDL's own blending gives
+// (within two steps of rounding: SDL divides by 255, we by 256), and a turned
+// picture lands where its place says.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/sdl/pixel_fill.h"
+#include "platform/sdl/render_target.h"
+#include "platform/sdl/sdl_session.h"
+#include "support/test_name.h"
+
+namespace pf {
+namespace {
+
+constexpr int kSide = 48;
+
+Uint32& at(SDL_Surface* s, int x, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x]; }
+
+// A picture of varied colours, with clear, opaque and translucent pixels.
+SDL_Surface* busyPicture(int seed, bool withAlpha) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::srand(static_cast<unsigned>(seed));
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const int r = std::rand();
+            const Uint8 alpha = !withAlpha ? 255 : (r % 3 == 0 ? 0 : r % 3 == 1 ? 255 : static_cast<Uint8>(r >> 8));
+            at(s, x, y) = SDL_MapRGBA(s->format, static_cast<Uint8>(r >> 3), static_cast<Uint8>(r >> 11), static_cast<Uint8>(r >> 19), alpha);
+        }
+    return s;
+}
+
+int worstChannel(SDL_Surface* a, SDL_Surface* b) {
+    int worst = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+            Uint8 c1[3], c2[3];
+            SDL_GetRGB(at(a, x, y), a->format, &c1[0], &c1[1], &c1[2]);
+            SDL_GetRGB(at(b, x, y), b->format, &c2[0], &c2[1], &c2[2]);
+            for (int i = 0; i < 3; ++i) worst = std::max(worst, std::abs(c1[i] - c2[i]));
+        }
+    return worst;
+}
+
+struct BlendCase {
+    const char* what;
+    Uint8 alpha;
+    bool additive;
+};
+
+void PrintTo(const BlendCase& c, std::ostream* os) { *os << c.what; }
+
+class BlendLikeSdl : public ::testing::TestWithParam<BlendCase> {};
+
+// The same picture over the same background, by SDL's software renderer and in
+// memory: upright (blendPictureInto, or blendTurnedInto unturned when added) and
+// through blendTurnedInto unturned.
+TEST_P(BlendLikeSdl, WithinTwoRoundingSteps) {
+    const BlendCase& c = GetParam();
+    SdlSession session(SdlSession::Video::None);
+    ASSERT_TRUE(session.ok());
+    auto bySdl = OffscreenTarget::create(kSide, kSide, nullptr), upright = OffscreenTarget::create(kSide, kSide, nullptr),
+         turned = OffscreenTarget::create(kSide, kSide, nullptr);
+    ASSERT_TRUE(bySdl && upright && turned);
+    SDL_Surface* background = busyPicture(1, false);
+    SDL_Surface* picture = busyPicture(2, true);
+    for (auto* target : {bySdl.get(), upright.get(), turned.get()}) SDL_BlitSurface(background, nullptr, target->surface(), nullptr);
+
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(bySdl->renderer(), picture);
+    SDL_SetTextureBlendMode(texture, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, c.alpha);
+    SDL_RenderCopy(bySdl->renderer(), texture, nullptr, nullptr);
+    SDL_RenderFlush(bySdl->renderer());
+    SDL_DestroyTexture(texture);
+
+    const SDL_Rect whole{0, 0, kSide, kSide};
+    const TurnedSource source{picture->pixels, picture->pitch, kSide, kSide};
+    const TurnedPlace unturned{.ax = kSide, .dy = kSide};
+    if (c.additive) ASSERT_TRUE(blendTurnedInto(upright->surface(), whole, source, unturned, c.alpha, true));
+    else ASSERT_TRUE(blendPictureInto(upright->surface(), whole, whole, picture->pixels, picture->pitch, c.alpha));
+    ASSERT_TRUE(blendTurnedInto(turned->surface(), whole, source, unturned, c.alpha, c.additive));
+
+    EXPECT_LE(worstChannel(bySdl->surface(), upright->surface()), 2);
+    EXPECT_EQ(worstChannel(upright->surface(), turned->surface()), 0) << "unturned, a turned picture is the picture itself";
+    SDL_FreeSurface(background);
+    SDL_FreeSurface(picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blends, BlendLikeSdl,
+                         ::testing::Values(BlendCase{"opaque", 255, false}, BlendCase{"faded", 140, false}, BlendCase{"added", 255, true},
+                                           BlendCase{"added and faded", 90, true}),
+                         ft::testing::nameFromWhat<BlendCase>);
+
+// A quarter turn counter-clockwise on the screen: the picture's top row runs up its
+// left side, each pixel exactly where it belongs.
+TEST(BlendTurnedInto, AQuarterTurnPutsEveryPixelInItsPlace) {
+    SdlSession session(SdlSession::Video::None);
+    auto target = OffscreenTarget::create(kSide, kSide, nullptr);
+    ASSERT_TRUE(session.ok() && target);
+    SDL_Surface* picture = busyPicture(3, false);
+    const TurnedSource source{picture->pixels, picture->pitch, kSide, kSide};
+    // Top left at the bottom left, rows running up, columns running right.
+    const TurnedPlace quarter{.ox = 0, .oy = kSide, .ax = 0, .ay = -kSide, .dx = kSide, .dy = 0};
+    const SDL_Rect whole{0, 0, kSide, kSide};
+    ASSERT_TRUE(blendTurnedInto(target->surface(), whole, source, quarter, 255, false));
+    int misplaced = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) misplaced += at(target->surface(), x, kSide - 1 - y) != at(picture, y, x);
+    EXPECT_EQ(misplaced, 0);
+    SDL_FreeSurface(picture);
+}
+
+}  // namespace
+}  // namespace pf
