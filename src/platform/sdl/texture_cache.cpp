@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/assets.h"
 #include "platform/log.h"
@@ -18,6 +19,7 @@ namespace {
 // passing panel) only briefly.
 constexpr double kKeepSeconds = 10;
 constexpr double kKeepLargeSeconds = 0.25;
+constexpr double kKeepResizedSeconds = 1;  // resized ones serve a size that is passing
 constexpr unsigned long kFreshWindow = 60;   // the "second" of kFreshRastersPerSecond
 
 bool isSvg(const std::string& file) {
@@ -99,11 +101,29 @@ bool sameTint(Color a, Color b) {
     return byte(a.r) == byte(b.r) && byte(a.g) == byte(b.g) && byte(a.b) == byte(b.b);
 }
 
+bool looksAs(const TextureCache::Texture& t, const RasterLook& look) {
+    return t.mirroredX == look.mirrorX && t.mirroredY == look.mirrorY && t.angle == look.angle && sameTint(t.tint, look.tint);
+}
+
+// Runs `use` on the pixels of a texture made readable; false when they cannot be read.
+template <typename Use>
+bool withPixels(SDL_Texture* texture, Use use) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return false;
+    use(static_cast<const Uint32*>(pixels), pitch, format);
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
 }  // namespace
 
 TextureCache::~TextureCache() { dropTextures(); }
 
 void TextureCache::dropTextures() {
+    endSharpening();
     for (auto& [file, info] : files_) {
         for (auto& t : info.rasters) SDL_DestroyTexture(t.texture);
         info.rasters.clear();
@@ -150,7 +170,7 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
             chosen = stamp(info, file, needed, look, shown);
             if (!chosen) look.angle = 0;  // the upright raster, for the renderer to turn
         }
-        if (!chosen) chosen = choose(info, needed, look);
+        if (!chosen) chosen = choose(info, file, needed, look, shown);
         if (!chosen) {
             const int w = static_cast<int>(std::lround(needed));
             if (look.angle != 0 && info.turns[look.angle] < kSteadyTurns) look.angle = 0;  // none near in size yet
@@ -196,14 +216,23 @@ TextureCache::Texture* TextureCache::nearest(File& info, float needed, const Loo
 }
 
 // An existing raster that serves `needed`, or nullptr when a fresh one should be made.
-// While fresh rasters are being made too often, an untinted one near enough in size
-// serves, scaled and tinted while copying.
-TextureCache::Texture* TextureCache::choose(File& info, float needed, const Look& look) {
+// Beyond what this frame may rasterise, an upright one is resized from another raster
+// of the picture; while fresh rasters are being made too often, an untinted one near
+// enough in size serves, scaled and tinted while copying.
+TextureCache::Texture* TextureCache::choose(File& info, const std::string& file, float needed, const Look& look,
+                                            const std::string& shown) {
     float distance = 0;
     Texture* best = nearest(info, needed, look, distance);
-    if (best && distance <= std::log(kExactRange) + 1e-4f) return best;
+    if (best && distance <= std::log(kExactRange) + 1e-4f) {
+        if (best->resized) drawnResized(info, file, *best);
+        return best;
+    }
     const bool steady = look.angle == 0 || (++info.turns[look.angle] >= kSteadyTurns && turnedRasters(info) < kMostTurnedRasters);
-    if (steady && mayRasteriseAgain(info)) return nullptr;
+    const bool mayMake = steady && mayRasteriseAgain(info);
+    if (mayMake && (look.angle != 0 || freshPixelsAllow(needed * needed / info.aspect))) return nullptr;
+    if (look.angle == 0)
+        if (Texture* made = resized(info, file, needed, look, shown)) return made;
+    if (mayMake) return nullptr;
     if (best && distance <= std::log(kReuseRange) + 1e-4f) return best;
     // What the renderer can turn, scale and tint while drawing.
     for (const Color tint : {look.tint, Color::white()}) {
@@ -221,6 +250,103 @@ TextureCache::Texture* TextureCache::choose(File& info, float needed, const Look
     return nullptr;
 }
 
+TextureCache::Texture* TextureCache::resized(File& info, const std::string& file, float needed, const Look& look,
+                                             const std::string& shown) {
+    const int w = static_cast<int>(std::lround(needed)), h = std::max(1, static_cast<int>(std::lround(needed / info.aspect)));
+    if (!readable_ || resizedPixelsThisFrame_ + static_cast<float>(w) * static_cast<float>(h) > kResizedPixelsPerFrame) return nullptr;
+    // Shrinking keeps a picture sharp: the smallest raster larger than needed, else the largest.
+    const Texture* source = nullptr;
+    for (const Texture& t : info.rasters) {
+        if (!looksAs(t, look)) continue;
+        const bool better = !source || (t.width >= w ? source->width < w || t.width < source->width : source->width < w && t.width > source->width);
+        if (better) source = &t;
+    }
+    if (!source) return nullptr;
+    SDL_Surface* surface = nullptr;
+    withPixels(source->texture, [&](const Uint32* pixels, int pitch, Uint32 format) {
+        surface = resizedPixels(pixels, pitch, source->width, source->height, w, h, format);
+    });
+    if (!surface) return nullptr;
+    resizedPixelsThisFrame_ += static_cast<float>(w) * static_cast<float>(h);
+    // A size that keeps changing replaces the resized raster drawn longest ago.
+    std::vector<Texture>& rasters = info.rasters;
+    if (static_cast<std::size_t>(std::count_if(rasters.begin(), rasters.end(), [&](const Texture& t) { return t.resized && looksAs(t, look); })) >=
+        kMostResized) {
+        auto oldest = rasters.end();
+        for (auto it = rasters.begin(); it != rasters.end(); ++it)
+            if (it->resized && looksAs(*it, look) && (oldest == rasters.end() || it->lastUsed < oldest->lastUsed)) oldest = it;
+        SDL_DestroyTexture(oldest->texture);
+        rasters.erase(oldest);
+    }
+    Texture* kept = keep(info, surface, Look{}, file, shown);  // mirrored and tinted as its source already
+    if (!kept) return nullptr;
+    kept->mirroredX = look.mirrorX, kept->mirroredY = look.mirrorY, kept->tint = look.tint;
+    kept->resized = true;
+    return kept;
+}
+
+void TextureCache::drawnResized(File& info, const std::string& file, Texture& t) {
+    if (++t.draws < kSteadyDraws || sharpening_) return;
+    t.draws = 0;
+    if (info.svg.empty()) {
+        std::string error;
+        auto bytes = content_.read(file, &error);
+        if (!bytes) return;  // (read before: the resized raster stays)
+        info.svg = std::move(*bytes);
+    }
+    Look look;
+    look.mirrorX = t.mirroredX, look.mirrorY = t.mirroredY, look.tint = t.tint;
+    sharpening_ = Sharpening{file, look, t.width, t.height, 0, nullptr};
+}
+
+// One band of rows of the sharp raster being made, as many as this frame's fresh
+// pixels allow; the finished raster takes the place of the resized one.
+void TextureCache::sharpenBand() {
+    if (!sharpening_) return;
+    Sharpening& job = *sharpening_;
+    const float left = kFreshPixelsPerFrame - freshPixelsThisFrame_;
+    if (left < static_cast<float>(job.width) * 8) return;  // the next frame, then
+    const int rows = std::clamp(static_cast<int>(left / static_cast<float>(job.width)), 1, job.height - job.rowsDone);
+    File& info = files_[job.file];
+    const auto document = svgRows(info.svg, job.width, job.height, job.rowsDone, rows);
+    SDL_Surface* band = nullptr;
+    if (document) {
+        SDL_RWops* rw = SDL_RWFromConstMem(document->data(), static_cast<int>(document->size()));
+        band = toRendererFormat(IMG_LoadSizedSVG_RW(rw, 0, 0));
+        SDL_RWclose(rw);
+    }
+    if (!job.surface && band) job.surface = SDL_CreateRGBSurfaceWithFormat(0, job.width, job.height, 32, band->format->format);
+    if (!band || !job.surface || band->format->format != job.surface->format->format || band->w != job.width) {
+        SDL_FreeSurface(band);
+        endSharpening();  // the resized raster stays
+        return;
+    }
+    for (int y = 0; y < std::min(rows, band->h); ++y)
+        std::copy_n(static_cast<const Uint8*>(band->pixels) + y * band->pitch, job.width * 4,
+                    static_cast<Uint8*>(job.surface->pixels) + (job.rowsDone + y) * job.surface->pitch);
+    SDL_FreeSurface(band);
+    freshPixelsThisFrame_ += static_cast<float>(job.width) * static_cast<float>(rows);
+    job.rowsDone += rows;
+    if (job.rowsDone < job.height) return;
+    const Look look = job.look;
+    const int width = job.width;
+    SDL_Surface* surface = std::exchange(job.surface, nullptr);
+    const std::string file = job.file;
+    sharpening_.reset();
+    if (!keep(info, surface, look, file, "art/" + file)) return;
+    // The resized rasters of that size are no longer needed.
+    std::erase_if(info.rasters, [&](const Texture& t) {
+        if (!t.resized || !looksAs(t, look) || std::abs(t.width - width) > 1) return false;
+        SDL_DestroyTexture(t.texture);
+        return true;
+    });
+}
+
+void TextureCache::endSharpening() {
+    if (sharpening_) SDL_FreeSurface(sharpening_->surface);
+    sharpening_.reset();
+}
+
 // A stamp at `look`'s angle near `needed` in size, made from the upright raster
 // when there is none yet (and this frame's stamps allow); nullptr for the renderer
 // to turn the upright raster itself.
@@ -233,14 +359,10 @@ TextureCache::Texture* TextureCache::stamp(File& info, const std::string& file, 
     Texture* base = nearest(info, needed, upright, distance);
     if (!base || distance > std::log(kStampRange) + 1e-4f) base = load(info, file, static_cast<int>(std::lround(needed)), 0, upright, shown);
     if (!base) return nullptr;
-    void* pixels = nullptr;
-    int pitch = 0;
-    Uint32 format = 0;
     SDL_Surface* turned = nullptr;
-    if (SDL_QueryTexture(base->texture, &format, nullptr, nullptr, nullptr) == 0 && SDL_LockTexture(base->texture, nullptr, &pixels, &pitch) == 0) {
-        turned = turnedPixels(static_cast<const Uint32*>(pixels), pitch, base->width, base->height, look.angle, format);
-        SDL_UnlockTexture(base->texture);
-    }
+    withPixels(base->texture, [&](const Uint32* pixels, int pitch, Uint32 format) {
+        turned = turnedPixels(pixels, pitch, base->width, base->height, look.angle, format);
+    });
     if (!turned) return nullptr;
     const int uprightWidth = base->width;
     ++stampsThisFrame_;
@@ -306,6 +428,7 @@ TextureCache::Texture* TextureCache::load(File& info, const std::string& file, i
         return nullptr;
     }
     if (!info.probed && isSvg(file)) learn(info, surface);
+    if (isSvg(file)) freshPixelsThisFrame_ += static_cast<float>(surface->w) * static_cast<float>(surface->h);
     const int uprightWidth = surface->w;
     Texture* kept = keep(info, surface, look, file, shown);
     if (kept) kept->uprightWidth = uprightWidth;
@@ -367,6 +490,7 @@ TextureCache::Texture* TextureCache::loadTurned(File& info, const std::string& f
         failed(file, shown, IMG_GetError());
         return nullptr;
     }
+    freshPixelsThisFrame_ += static_cast<float>(surface->w) * static_cast<float>(surface->h);
     Texture* kept = keep(info, surface, look, file, shown);
     if (kept) kept->uprightWidth = width;
     return kept;
@@ -378,8 +502,10 @@ void TextureCache::failed(const std::string& file, const std::string& shown, con
 }
 
 void TextureCache::endFrame(double now) {
+    sharpenBand();
     ++frame_;
     freshThisFrame_ = stampsThisFrame_ = 0;
+    freshPixelsThisFrame_ = resizedPixelsThisFrame_ = 0;
     now_ = now;
     for (auto& [file, info] : files_) {
         // A large raster of a picture still drawn (at another pulse size) stays.
@@ -387,7 +513,8 @@ void TextureCache::endFrame(double now) {
         for (const Texture& t : info.rasters) pictureLastDrawn = std::max(pictureLastDrawn, t.lastUsed);
         std::erase_if(info.rasters, [&](const Texture& t) {
             const bool large = t.width * t.height >= TextureCache::kLargeRasterPixels;
-            const double keep = large && now_ - pictureLastDrawn > kKeepLargeSeconds ? kKeepLargeSeconds : kKeepSeconds;
+            double keep = large && now_ - pictureLastDrawn > kKeepLargeSeconds ? kKeepLargeSeconds : kKeepSeconds;
+            if (t.resized) keep = std::min(keep, kKeepResizedSeconds);
             if (now_ - t.lastUsed <= keep) return false;
             SDL_DestroyTexture(t.texture);
             return true;

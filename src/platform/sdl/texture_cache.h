@@ -7,6 +7,13 @@
 //    kFreshRastersPerFrame a frame, so no frame does much rasterising beyond a
 //    picture's first raster) and is otherwise scaled from the nearest raster within
 //    kReuseRange;
+//  - rasterising an SVG again costs far more a pixel than anything else the renderer
+//    does (a 450 px pizza: 6 ms), so a new size beyond a picture's first raster is
+//    rasterised at once only while the frame's kFreshPixelsPerFrame allow; past that,
+//    where pixels can be read, it is resized in memory from the nearest raster of the
+//    picture (a tenth of the cost), and once the picture stays at that size
+//    (kSteadyDraws) a sharp raster is rasterised in bands of rows, one band a frame
+//    within the same allowance, and takes the resized one's place;
 //  - a picture of one plain colour (a backdrop, a panel of white) is never rasterised
 //    beyond a small probe: it is drawn as a filled rectangle of that colour;
 //  - a turned SVG picture gets a raster drawn at its angle (rounded to a step small
@@ -69,6 +76,10 @@ public:
     static constexpr float kStampRange = 1.08f;
     static constexpr int kStampsPerFrame = 8;
     static constexpr int kProbeWidth = 64;
+    static constexpr float kFreshPixelsPerFrame = 64 * 1024;     // rasterised from SVG beyond a picture's first
+    static constexpr float kResizedPixelsPerFrame = 512 * 1024;  // resized in memory
+    static constexpr int kSteadyDraws = 20;          // a resized raster drawn this often is made sharp
+    static constexpr std::size_t kMostResized = 4;   // a picture's resized rasters (of one look)
     static constexpr float kLargeRasterPixels = 512 * 512;  // kept briefly when not drawn
     // Whether a picture drawn `width` x `height` pixels turned is drawn as a stamp.
     static bool isStampSize(float width, float height) { return std::max(std::abs(width), std::abs(height)) < kLargestStamp; }  // the raster that tells a plain colour of a picture first drawn large
@@ -83,6 +94,8 @@ public:
         bool opaque = false;  // no transparent pixel: drawn untinted, it is a plain copy
         std::optional<Color> plainColour;  // the picture is this one colour
         double lastUsed = 0;  // game seconds
+        bool resized = false;  // made from another raster in memory, not from the picture: a little soft
+        int draws = 0;         // times drawn (resized rasters only)
     };
 
     // Pictures are read from `content`.
@@ -110,6 +123,8 @@ public:
     void dropTextures();
     // Rasters held for one file (tests and diagnostics).
     std::size_t rasterCount(const std::string& file) const;
+    // Whether a sharp raster is being made, a band of rows a frame (tests and diagnostics).
+    bool sharpening() const { return sharpening_.has_value(); }
 
 private:
     struct File {
@@ -123,10 +138,18 @@ private:
     };
     bool probe(File& info, const std::string& file, const std::string& shown);
     void learn(File& info, SDL_Surface* firstRaster);
-    Texture* choose(File& info, float needed, const Look& look);
+    Texture* choose(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
     Texture* stamp(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
     Texture* nearest(File& info, float needed, const Look& look, float& distance);
     bool mayRasteriseAgain(File& info) const;
+    bool freshPixelsAllow(float pixels) const { return freshPixelsThisFrame_ + pixels <= kFreshPixelsPerFrame; }
+    // A raster of `needed` resized in memory from the nearest raster of `look`; nullptr
+    // when none can be read or this frame's allowance is spent.
+    Texture* resized(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
+    // A resized raster drawn again: once it is steady, its sharp replacement is begun.
+    void drawnResized(File& info, const std::string& file, Texture& t);
+    void sharpenBand();
+    void endSharpening();
     static std::size_t turnedRasters(const File& info);
     // SVG art fitted into rasterWidth x rasterHeight (0: by the width alone); PNG art
     // (0 x 0) at its own size.
@@ -143,9 +166,18 @@ private:
     Log& log_;
     const ContentSource& content_;
     std::map<std::string, File> files_;
+    // The sharp raster being made for a resized one, a band of rows a frame.
+    struct Sharpening {
+        std::string file;
+        Look look;
+        int width = 0, height = 0, rowsDone = 0;
+        SDL_Surface* surface = nullptr;  // the whole raster, upright, in the renderer's format
+    };
+    std::optional<Sharpening> sharpening_;
     std::set<std::string> broken_;
     unsigned long frame_ = 0;  // rendered frames
     int freshThisFrame_ = 0, stampsThisFrame_ = 0;
+    float freshPixelsThisFrame_ = 0, resizedPixelsThisFrame_ = 0;
     double now_ = 0;
     bool plainColours_ = true;
     bool readable_ = false;
