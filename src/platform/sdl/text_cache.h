@@ -14,6 +14,7 @@
 #include "platform/ui.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -48,6 +49,7 @@ public:
 
 private:
     TTF_Font* font(bool bold, int size);
+    SDL_Texture* makeTexture(SDL_Surface* surface);
     using Key = std::tuple<std::string, bool, int, int, Text::Align, std::uint32_t>;
 
     SDL_Renderer* renderer_;

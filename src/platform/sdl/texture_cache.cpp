@@ -81,17 +81,20 @@ void mirror(SDL_Surface* surface, bool x, bool y) {
     }
 }
 
-// Multiplies red, green and blue of a 32-bit surface by `tint`.
+// Multiplies red, green and blue of a 32-bit surface by `tint`: every byte of a pixel
+// by the same byte of the tint in the surface's own format (its alpha byte 255).
 void applyTint(SDL_Surface* surface, Color tint) {
     if (tint == Color::white()) return;
-    const SDL_PixelFormat* format = surface->format;
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    const Uint32 packed = SDL_MapRGBA(surface->format, byte(tint.r), byte(tint.g), byte(tint.b), 255);
+    const Uint32 by[4] = {packed & 0xff, (packed >> 8) & 0xff, (packed >> 16) & 0xff, packed >> 24};
+    auto times = [](Uint32 c, Uint32 m) { return (c * m + 128) * 257 >> 16; };  // c * m / 255, rounded
     for (int y = 0; y < surface->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(row[x], format, &r, &g, &b, &a);
-            row[x] = SDL_MapRGBA(format, static_cast<Uint8>(std::lround(r * tint.r)), static_cast<Uint8>(std::lround(g * tint.g)),
-                                 static_cast<Uint8>(std::lround(b * tint.b)), a);
+            const Uint32 p = row[x];
+            row[x] = times(p & 0xff, by[0]) | times((p >> 8) & 0xff, by[1]) << 8 | times((p >> 16) & 0xff, by[2]) << 16 |
+                     times(p >> 24, by[3]) << 24;
         }
     }
 }
@@ -185,7 +188,7 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
 
 // A small raster tells the picture's aspect and whether it is one plain colour.
 bool TextureCache::probe(File& info, const std::string& file, const std::string& shown) {
-    SDL_Surface* surface = read(file, kProbeWidth, 0);
+    SDL_Surface* surface = read(info, file, kProbeWidth, 0);
     if (!surface) {
         failed(file, shown, IMG_GetError());
         return false;
@@ -229,7 +232,7 @@ TextureCache::Texture* TextureCache::choose(File& info, const std::string& file,
     }
     const bool steady = look.angle == 0 || (++info.turns[look.angle] >= kSteadyTurns && turnedRasters(info) < kMostTurnedRasters);
     const bool mayMake = steady && mayRasteriseAgain(info);
-    if (mayMake && (look.angle != 0 || freshPixelsAllow(needed * needed / info.aspect))) return nullptr;
+    if (mayMake && (look.angle != 0 || rasterisingFits(info, needed * needed / info.aspect))) return nullptr;
     if (look.angle == 0)
         if (Texture* made = resized(info, file, needed, look, shown)) return made;
     if (mayMake) return nullptr;
@@ -254,12 +257,23 @@ TextureCache::Texture* TextureCache::resized(File& info, const std::string& file
                                              const std::string& shown) {
     const int w = static_cast<int>(std::lround(needed)), h = std::max(1, static_cast<int>(std::lround(needed / info.aspect)));
     if (!readable_ || resizedPixelsThisFrame_ + static_cast<float>(w) * static_cast<float>(h) > kResizedPixelsPerFrame) return nullptr;
-    // Shrinking keeps a picture sharp: the smallest raster larger than needed, else the largest.
+    // Shrinking keeps a picture sharp: the smallest raster larger than needed, else the
+    // largest; one in the tint asked for, else an untinted one, tinted as it is resized.
     const Texture* source = nullptr;
-    for (const Texture& t : info.rasters) {
-        if (!looksAs(t, look)) continue;
-        const bool better = !source || (t.width >= w ? source->width < w || t.width < source->width : source->width < w && t.width > source->width);
-        if (better) source = &t;
+    Look left;  // what the source does not have of `look`
+    for (const Color tint : {look.tint, Color::white()}) {
+        Look from = look;
+        from.tint = tint;
+        for (const Texture& t : info.rasters) {
+            if (!looksAs(t, from)) continue;
+            const bool better =
+                !source || (t.width >= w ? source->width < w || t.width < source->width : source->width < w && t.width > source->width);
+            if (better) source = &t;
+        }
+        if (source) {
+            left.tint = sameTint(tint, look.tint) ? Color::white() : look.tint;
+            break;
+        }
     }
     if (!source) return nullptr;
     SDL_Surface* surface = nullptr;
@@ -278,7 +292,7 @@ TextureCache::Texture* TextureCache::resized(File& info, const std::string& file
         SDL_DestroyTexture(oldest->texture);
         rasters.erase(oldest);
     }
-    Texture* kept = keep(info, surface, Look{}, file, shown);  // mirrored and tinted as its source already
+    Texture* kept = keep(info, surface, left, file, shown);  // mirrored as its source already
     if (!kept) return nullptr;
     kept->mirroredX = look.mirrorX, kept->mirroredY = look.mirrorY, kept->tint = look.tint;
     kept->resized = true;
@@ -304,17 +318,16 @@ void TextureCache::drawnResized(File& info, const std::string& file, Texture& t)
 void TextureCache::sharpenBand() {
     if (!sharpening_) return;
     Sharpening& job = *sharpening_;
-    const float left = kFreshPixelsPerFrame - freshPixelsThisFrame_;
-    if (left < static_cast<float>(job.width) * 8) return;  // the next frame, then
-    const int rows = std::clamp(static_cast<int>(left / static_cast<float>(job.width)), 1, job.height - job.rowsDone);
     File& info = files_[job.file];
-    const auto document = svgRows(info.svg, job.width, job.height, job.rowsDone, rows);
-    SDL_Surface* band = nullptr;
-    if (document) {
-        SDL_RWops* rw = SDL_RWFromConstMem(document->data(), static_cast<int>(document->size()));
-        band = toRendererFormat(IMG_LoadSizedSVG_RW(rw, 0, 0));
-        SDL_RWclose(rw);
+    const double pixelsLeft = info.msPerPixel > 0 ? (rasterisingMs_ - rasterisedMs_) / info.msPerPixel : 0;
+    int rows = static_cast<int>(pixelsLeft / job.width);
+    if (rows < kFewestBandRows) {
+        if (rasterisedMs_ > 0) return;  // the next frame, then
+        rows = kFewestBandRows;
     }
+    rows = std::min(rows, job.height - job.rowsDone);
+    const auto document = svgRows(info.svg, job.width, job.height, job.rowsDone, rows);
+    SDL_Surface* band = document ? rasterise(nullptr, *document, 0, 0) : nullptr;
     if (!job.surface && band) job.surface = SDL_CreateRGBSurfaceWithFormat(0, job.width, job.height, 32, band->format->format);
     if (!band || !job.surface || band->format->format != job.surface->format->format || band->w != job.width) {
         SDL_FreeSurface(band);
@@ -325,7 +338,6 @@ void TextureCache::sharpenBand() {
         std::copy_n(static_cast<const Uint8*>(band->pixels) + y * band->pitch, job.width * 4,
                     static_cast<Uint8*>(job.surface->pixels) + (job.rowsDone + y) * job.surface->pitch);
     SDL_FreeSurface(band);
-    freshPixelsThisFrame_ += static_cast<float>(job.width) * static_cast<float>(rows);
     job.rowsDone += rows;
     if (job.rowsDone < job.height) return;
     const Look look = job.look;
@@ -382,17 +394,31 @@ bool TextureCache::mayRasteriseAgain(File& info) const {
     return static_cast<int>(info.madeAt.size()) < kFreshRastersPerSecond && freshThisFrame_ < kFreshRastersPerFrame;
 }
 
-SDL_Surface* TextureCache::read(const std::string& file, int rasterWidth, int rasterHeight) {
+SDL_Surface* TextureCache::read(File& info, const std::string& file, int rasterWidth, int rasterHeight) {
     std::string error;
     const auto bytes = content_.read(file, &error);
     if (!bytes) {
         SDL_SetError("%s", error.c_str());  // what the caller reports
         return nullptr;
     }
+    if (rasterWidth > 0) return rasterise(&info, *bytes, rasterWidth, rasterHeight);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* surface = rasterWidth > 0 ? IMG_LoadSizedSVG_RW(rw, rasterWidth, rasterHeight) : IMG_Load_RW(rw, 0);
+    SDL_Surface* surface = IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     return toRendererFormat(surface);
+}
+
+SDL_Surface* TextureCache::rasterise(File* info, const std::string& svg, int rasterWidth, int rasterHeight) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = toRendererFormat(IMG_LoadSizedSVG_RW(rw, rasterWidth, rasterHeight));
+    SDL_RWclose(rw);
+    const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000 / static_cast<double>(SDL_GetPerformanceFrequency());
+    rasterisedMs_ += ms;
+    // The cost a pixel, from the largest raster so far (a small one is mostly the cost of reading the file).
+    const double pixels = surface ? static_cast<double>(surface->w) * surface->h : 0;
+    if (info && pixels >= info->costLearntFrom) info->msPerPixel = ms / pixels, info->costLearntFrom = pixels;
+    return surface;
 }
 
 SDL_Surface* TextureCache::toRendererFormat(SDL_Surface* surface) {
@@ -422,13 +448,12 @@ Uint32 TextureCache::rendererFormat() const {
 
 TextureCache::Texture* TextureCache::load(File& info, const std::string& file, int rasterWidth, int rasterHeight, const Look& look,
                                           const std::string& shown) {
-    SDL_Surface* surface = read(file, rasterWidth, rasterHeight);
+    SDL_Surface* surface = read(info, file, rasterWidth, rasterHeight);
     if (!surface) {
         failed(file, shown, IMG_GetError());
         return nullptr;
     }
     if (!info.probed && isSvg(file)) learn(info, surface);
-    if (isSvg(file)) freshPixelsThisFrame_ += static_cast<float>(surface->w) * static_cast<float>(surface->h);
     const int uprightWidth = surface->w;
     Texture* kept = keep(info, surface, look, file, shown);
     if (kept) kept->uprightWidth = uprightWidth;
@@ -481,16 +506,11 @@ TextureCache::Texture* TextureCache::loadTurned(File& info, const std::string& f
         failed(file, shown, "cannot read the picture's size");
         return nullptr;
     }
-    SDL_Surface* surface = nullptr;
-    if (SDL_RWops* rw = SDL_RWFromConstMem(turned->data(), static_cast<int>(turned->size()))) {
-        surface = toRendererFormat(IMG_LoadSizedSVG_RW(rw, 0, 0));
-        SDL_RWclose(rw);
-    }
+    SDL_Surface* surface = rasterise(nullptr, *turned, 0, 0);
     if (!surface) {
         failed(file, shown, IMG_GetError());
         return nullptr;
     }
-    freshPixelsThisFrame_ += static_cast<float>(surface->w) * static_cast<float>(surface->h);
     Texture* kept = keep(info, surface, look, file, shown);
     if (kept) kept->uprightWidth = width;
     return kept;
@@ -505,7 +525,8 @@ void TextureCache::endFrame(double now) {
     sharpenBand();
     ++frame_;
     freshThisFrame_ = stampsThisFrame_ = 0;
-    freshPixelsThisFrame_ = resizedPixelsThisFrame_ = 0;
+    rasterisedMs_ = 0;
+    resizedPixelsThisFrame_ = 0;
     now_ = now;
     for (auto& [file, info] : files_) {
         // A large raster of a picture still drawn (at another pulse size) stays.

@@ -9,11 +9,12 @@
 //    kReuseRange;
 //  - rasterising an SVG again costs far more a pixel than anything else the renderer
 //    does (a 450 px pizza: 6 ms), so a new size beyond a picture's first raster is
-//    rasterised at once only while the frame's kFreshPixelsPerFrame allow; past that,
-//    where pixels can be read, it is resized in memory from the nearest raster of the
-//    picture (a tenth of the cost), and once the picture stays at that size
-//    (kSteadyDraws) a sharp raster is rasterised in bands of rows, one band a frame
-//    within the same allowance, and takes the resized one's place;
+//    rasterised at once only while it fits the frame's time for rasterising (each
+//    picture's cost a pixel is learnt from its rasters); past that, where pixels can
+//    be read, it is resized in memory from the nearest raster of the picture (a
+//    fraction of the cost), and once the picture stays at that size (kSteadyDraws) a
+//    sharp raster is rasterised in bands of rows, a band a frame within the same
+//    time, and takes the resized one's place;
 //  - a picture of one plain colour (a backdrop, a panel of white) is never rasterised
 //    beyond a small probe: it is drawn as a filled rectangle of that colour;
 //  - a turned SVG picture gets a raster drawn at its angle (rounded to a step small
@@ -76,8 +77,9 @@ public:
     static constexpr float kStampRange = 1.08f;
     static constexpr int kStampsPerFrame = 8;
     static constexpr int kProbeWidth = 64;
-    static constexpr float kFreshPixelsPerFrame = 64 * 1024;     // rasterised from SVG beyond a picture's first
+    static constexpr double kRasterisingMsPerFrame = 1;        // SVG rasterising beyond a picture's first
     static constexpr float kResizedPixelsPerFrame = 512 * 1024;  // resized in memory
+    static constexpr int kFewestBandRows = 8;        // a sharp raster's band when nothing else was rasterised
     static constexpr int kSteadyDraws = 20;          // a resized raster drawn this often is made sharp
     static constexpr std::size_t kMostResized = 4;   // a picture's resized rasters (of one look)
     static constexpr float kLargeRasterPixels = 512 * 512;  // kept briefly when not drawn
@@ -125,6 +127,9 @@ public:
     std::size_t rasterCount(const std::string& file) const;
     // Whether a sharp raster is being made, a band of rows a frame (tests and diagnostics).
     bool sharpening() const { return sharpening_.has_value(); }
+    // The time a frame may spend rasterising SVG art beyond pictures' first rasters
+    // (tests set it, so that their outcome does not hang on the machine's speed).
+    void setRasterisingTime(double milliseconds) { rasterisingMs_ = milliseconds; }
 
 private:
     struct File {
@@ -135,6 +140,7 @@ private:
         std::vector<Texture> rasters;
         std::vector<unsigned long> madeAt;  // frames of the last fresh rasters
         std::map<float, int> turns;         // times drawn at each angle without a raster of it
+        double msPerPixel = 0, costLearntFrom = 0;  // what rasterising it cost, learnt from a raster of so many pixels
     };
     bool probe(File& info, const std::string& file, const std::string& shown);
     void learn(File& info, SDL_Surface* firstRaster);
@@ -142,7 +148,11 @@ private:
     Texture* stamp(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
     Texture* nearest(File& info, float needed, const Look& look, float& distance);
     bool mayRasteriseAgain(File& info) const;
-    bool freshPixelsAllow(float pixels) const { return freshPixelsThisFrame_ + pixels <= kFreshPixelsPerFrame; }
+    // Whether rasterising `pixels` more of the picture fits in this frame's time.
+    bool rasterisingFits(const File& info, double pixels) const { return rasterisedMs_ + info.msPerPixel * pixels <= rasterisingMs_; }
+    // Rasterises an SVG document (fitted into rasterWidth x rasterHeight; 0 x 0: at its
+    // own size), timed into this frame's rasterising and `info`'s cost a pixel.
+    SDL_Surface* rasterise(File* info, const std::string& svg, int rasterWidth, int rasterHeight);
     // A raster of `needed` resized in memory from the nearest raster of `look`; nullptr
     // when none can be read or this frame's allowance is spent.
     Texture* resized(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
@@ -154,7 +164,7 @@ private:
     // SVG art fitted into rasterWidth x rasterHeight (0: by the width alone); PNG art
     // (0 x 0) at its own size.
     Texture* load(File& info, const std::string& file, int rasterWidth, int rasterHeight, const Look& look, const std::string& shown);
-    SDL_Surface* read(const std::string& file, int rasterWidth, int rasterHeight);
+    SDL_Surface* read(File& info, const std::string& file, int rasterWidth, int rasterHeight);
     // The picture turned by `look.angle`, `width` x `height` before turning.
     Texture* loadTurned(File& info, const std::string& file, int width, int height, const Look& look, const std::string& shown);
     SDL_Surface* toRendererFormat(SDL_Surface* surface);
@@ -177,7 +187,8 @@ private:
     std::set<std::string> broken_;
     unsigned long frame_ = 0;  // rendered frames
     int freshThisFrame_ = 0, stampsThisFrame_ = 0;
-    float freshPixelsThisFrame_ = 0, resizedPixelsThisFrame_ = 0;
+    double rasterisingMs_ = kRasterisingMsPerFrame, rasterisedMs_ = 0;  // of this frame
+    float resizedPixelsThisFrame_ = 0;
     double now_ = 0;
     bool plainColours_ = true;
     bool readable_ = false;

@@ -162,6 +162,7 @@ protected:
 
 TEST_F(TextureCacheTest, RastersAtTheDrawnSizeWhileTheSizeDoesNotChangeTooOften) {
     const Sprite sprite = artSprite("ui/play.svg"), other = artSprite("ui/dot.svg");
+    cache().setRasterisingTime(1e6);  // whatever the machine: the limits here are counts
     double now = 0;
     auto endFrame = [&] { cache().endFrame(now += 1.0 / 60); };
     // The width of the raster `s` is drawn with at `size` x `size` pixels, in a frame of its own.
@@ -182,6 +183,7 @@ TEST_F(TextureCacheTest, RastersAtTheDrawnSizeWhileTheSizeDoesNotChangeTooOften)
     for (int frame = 0; frame < 60; ++frame) endFrame();  // a second later
     for (int i = 0; i < TextureCache::kFreshRastersPerSecond; ++i) drawn(sprite, 120.0f + 5 * i);
     const std::size_t made = cache().rasterCount(sprite.filePath);
+    cache().setRasterisingTime(0);  // and none of it fits in a frame
     const TextureCache::Texture* resized = cache().get(sprite, 152, 152);
     ASSERT_NE(resized, nullptr);
     EXPECT_EQ(resized->width, 152) << "too many fresh rasters lately";
@@ -190,6 +192,7 @@ TEST_F(TextureCacheTest, RastersAtTheDrawnSizeWhileTheSizeDoesNotChangeTooOften)
     EXPECT_EQ(cache().rasterCount(sprite.filePath), made + 1);
 
     // All pictures together get one raster of another size a frame; a first one always.
+    cache().setRasterisingTime(1e6);
     for (int frame = 0; frame < 60; ++frame) endFrame();
     EXPECT_FALSE(cache().get(sprite, 250, 250)->resized);
     EXPECT_FALSE(cache().get(other, 100, 100)->resized) << "a first raster";
@@ -233,6 +236,7 @@ std::pair<int, double> differenceOf(const std::vector<Uint32>& a, const std::vec
 
 TEST_F(TextureCacheTest, ALargeNewSizeIsResizedAtOnceAndMadeSharpABandAFrameOnceItStays) {
     const Sprite sprite = artSprite("ui/play.svg");
+    cache().setRasterisingTime(0);  // nothing beyond a first raster fits in a frame
     double now = 0;
     auto endFrame = [&] { cache().endFrame(now += 1.0 / 60); };
     ASSERT_FALSE(cache().get(sprite, 200, 200)->resized) << "the first raster, from the picture";
@@ -246,14 +250,15 @@ TEST_F(TextureCacheTest, ALargeNewSizeIsResizedAtOnceAndMadeSharpABandAFrameOnce
     endFrame();
 
     int frames = 0;
-    for (; frames < 100; ++frames) {
+    for (; frames < 200; ++frames) {
         const TextureCache::Texture* t = cache().get(sprite, 400, 400);
         ASSERT_NE(t, nullptr);
         if (!t->resized) break;
         endFrame();
     }
-    EXPECT_GE(frames, TextureCache::kSteadyDraws + 2) << "made sharp once steady, in more than one band";
-    EXPECT_LT(frames, TextureCache::kSteadyDraws + 8);
+    // Made sharp once steady, a band of the fewest rows a frame (the frames rasterise nothing else).
+    const int bands = (grown->height + TextureCache::kFewestBandRows - 1) / TextureCache::kFewestBandRows;
+    EXPECT_NEAR(frames, TextureCache::kSteadyDraws + bands, 1);
     EXPECT_FALSE(cache().sharpening());
     const TextureCache::Texture* sharp = cache().get(sprite, 400, 400);
     EXPECT_EQ(sharp->width, 400);
@@ -275,11 +280,23 @@ TEST_F(TextureCacheTest, ALargeNewSizeIsResizedAtOnceAndMadeSharpABandAFrameOnce
     }
     SDL_FreeSurface(whole);
     const auto [most, mean] = differenceOf(pixelsOf(*sharp), expected);
-    EXPECT_LE(most, 8) << "band edges show";
+    EXPECT_LE(most, 24) << "band edges show (an edge pixel may differ by a tenth of its cover)";
     EXPECT_LT(mean, 0.1);
     const auto [softMost, softMean] = differenceOf(soft, expected);
     (void)softMost;
     EXPECT_LT(softMean, 6) << "the resized raster is the same picture, a little soft";
+
+    // Greyed out (a tint none of its rasters has): resized from an untinted one and tinted.
+    endFrame();
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    const TextureCache::Texture* greyed = cache().get(sprite, 420, 420, {false, false, grey});
+    ASSERT_NE(greyed, nullptr);
+    EXPECT_TRUE(greyed->resized);
+    EXPECT_EQ(greyed->tint, grey);
+    const std::vector<Uint32> greyPixels = pixelsOf(*greyed);
+    const Uint32 centre = greyPixels[greyPixels.size() / 2 + 210];
+    EXPECT_NEAR(static_cast<int>(centre >> 24), 255, 2);
+    EXPECT_LE(static_cast<int>(std::max({(centre >> 16) & 0xff, (centre >> 8) & 0xff, centre & 0xff})), 130) << std::hex << centre;
 }
 
 // Pictures brought to another size in memory keep their colours, edges and coverage.
