@@ -20,6 +20,7 @@ namespace {
 constexpr double kKeepSeconds = 10;
 constexpr double kKeepLargeSeconds = 0.25;
 constexpr double kKeepResizedSeconds = 1;  // resized ones serve a size that is passing
+constexpr double kKeepStampSeconds = 1;    // a shower's pieces need new angles all the time; a second is plenty
 constexpr unsigned long kFreshWindow = 60;   // the "second" of kFreshRastersPerSecond
 
 bool isSvg(const std::string& file) {
@@ -128,7 +129,8 @@ TextureCache::~TextureCache() { dropTextures(); }
 void TextureCache::dropTextures() {
     endSharpening();
     for (auto& [file, info] : files_) {
-        for (auto& t : info.rasters) SDL_DestroyTexture(t.texture);
+        for (auto& t : info.rasters)
+            if (!t.alias) SDL_DestroyTexture(t.texture);
         info.rasters.clear();
         info.madeAt.clear();
     }
@@ -233,7 +235,7 @@ TextureCache::Texture* TextureCache::choose(File& info, const std::string& file,
     const bool steady = look.angle == 0 || (++info.turns[look.angle] >= kSteadyTurns && turnedRasters(info) < kMostTurnedRasters);
     const bool mayMake = steady && mayRasteriseAgain(info);
     if (mayMake && (look.angle != 0 || rasterisingFits(info, needed * needed / info.aspect))) return nullptr;
-    if (look.angle == 0)
+    if (look.angle == 0 && needed * needed / info.aspect >= kSmallestResized)
         if (Texture* made = resized(info, file, needed, look, shown)) return made;
     if (mayMake) return nullptr;
     if (best && distance <= std::log(kReuseRange) + 1e-4f) return best;
@@ -365,14 +367,39 @@ void TextureCache::endSharpening() {
 TextureCache::Texture* TextureCache::stamp(File& info, const std::string& file, float needed, const Look& look, const std::string& shown) {
     float distance = 0;
     if (Texture* near = nearest(info, needed, look, distance); near && distance <= std::log(kStampRange) + 1e-4f) return near;
-    if (stampsThisFrame_ >= kStampsPerFrame || turnedRasters(info) >= kMostStamps) return nullptr;
+    if (turnedRasters(info) >= kMostStamps) return nullptr;
+    // A picture that a part turn brings back to itself (a strip of confetti after half
+    // a turn) is turned only within that part: other angles share those stamps.
+    if (info.rotationalOrder > 1) {
+        const float period = 360.0f / static_cast<float>(info.rotationalOrder);
+        float within = std::round(std::fmod(look.angle, period) / kStampAngleStep) * kStampAngleStep;
+        if (within >= period - kStampAngleStep / 2) within = 0;
+        if (within != look.angle) {
+            Look same = look;
+            same.angle = within;
+            Texture* shared = nearest(info, needed, same, distance);  // (at 0: the upright raster)
+            if (!shared || distance > std::log(kStampRange) + 1e-4f) shared = stamp(info, file, needed, same, shown);
+            if (!shared) return nullptr;
+            Texture alias = *shared;
+            alias.angle = look.angle;
+            alias.alias = true;
+            info.rasters.push_back(alias);
+            return &info.rasters.back();
+        }
+    }
+    if (stampsThisFrame_ >= kStampsPerFrame) return nullptr;
+    // New stamps come in sizes kStampRange squared apart, so that each serves every size
+    // near it and a shower of pieces of all sizes needs few of them.
+    const float step = 2 * std::log(kStampRange);
+    const float size = std::exp(std::round(std::log(needed) / step) * step);
     Look upright = look;
     upright.angle = 0;
-    Texture* base = nearest(info, needed, upright, distance);
-    if (!base || distance > std::log(kStampRange) + 1e-4f) base = load(info, file, static_cast<int>(std::lround(needed)), 0, upright, shown);
+    Texture* base = nearest(info, size, upright, distance);
+    if (!base || distance > std::log(kStampRange) + 1e-4f) base = load(info, file, static_cast<int>(std::lround(size)), 0, upright, shown);
     if (!base) return nullptr;
     SDL_Surface* turned = nullptr;
     withPixels(base->texture, [&](const Uint32* pixels, int pitch, Uint32 format) {
+        if (info.rotationalOrder == 0) info.rotationalOrder = rotationalOrder(pixels, pitch, base->width, base->height, format);
         turned = turnedPixels(pixels, pitch, base->width, base->height, look.angle, format);
     });
     if (!turned) return nullptr;
@@ -381,7 +408,7 @@ TextureCache::Texture* TextureCache::stamp(File& info, const std::string& file, 
     Look asIs;  // the tint is in the upright raster already
     asIs.angle = look.angle;
     Texture* kept = keep(info, turned, asIs, file, shown);
-    if (kept) kept->tint = look.tint, kept->uprightWidth = uprightWidth;
+    if (kept) kept->tint = look.tint, kept->uprightWidth = uprightWidth, kept->stamp = true;
     return kept;
 }
 
@@ -529,16 +556,30 @@ void TextureCache::endFrame(double now) {
     resizedPixelsThisFrame_ = 0;
     now_ = now;
     for (auto& [file, info] : files_) {
-        // A large raster of a picture still drawn (at another pulse size) stays.
+        // A large raster of a picture still drawn (at another pulse size) stays, and so
+        // does a stamp whose angles that share it are still drawn.
         double pictureLastDrawn = 0;
-        for (const Texture& t : info.rasters) pictureLastDrawn = std::max(pictureLastDrawn, t.lastUsed);
+        std::map<SDL_Texture*, double> sharedLastDrawn;
+        for (const Texture& t : info.rasters) {
+            pictureLastDrawn = std::max(pictureLastDrawn, t.lastUsed);
+            if (t.alias) sharedLastDrawn[t.texture] = std::max(sharedLastDrawn[t.texture], t.lastUsed);
+        }
+        std::set<SDL_Texture*> destroyed;
         std::erase_if(info.rasters, [&](const Texture& t) {
+            if (t.alias) return false;
             const bool large = t.width * t.height >= TextureCache::kLargeRasterPixels;
             double keep = large && now_ - pictureLastDrawn > kKeepLargeSeconds ? kKeepLargeSeconds : kKeepSeconds;
             if (t.resized) keep = std::min(keep, kKeepResizedSeconds);
-            if (now_ - t.lastUsed <= keep) return false;
+            if (t.stamp) keep = std::min(keep, kKeepStampSeconds);
+            const auto shared = sharedLastDrawn.find(t.texture);
+            const double lastUsed = shared == sharedLastDrawn.end() ? t.lastUsed : std::max(t.lastUsed, shared->second);
+            if (now_ - lastUsed <= keep) return false;
             SDL_DestroyTexture(t.texture);
+            destroyed.insert(t.texture);
             return true;
+        });
+        std::erase_if(info.rasters, [&](const Texture& t) {
+            return t.alias && (destroyed.count(t.texture) || now_ - t.lastUsed > kKeepStampSeconds);
         });
     }
 }

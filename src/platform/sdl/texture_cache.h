@@ -25,7 +25,8 @@
 //  - a small turned picture (a spark, a piece of confetti) whose pixels can be read
 //    is turned from its upright raster in memory, its angle and size rounded more
 //    coarsely (kStampAngleStep, kStampRange), so that a few dozen of these stamps
-//    serve a whole shower of particles;
+//    serve a whole shower of particles; a picture that a part turn brings back to
+//    itself (confetti after half a turn) shares the stamps of the angles within it;
 //  - a tinted picture gets a raster in its tint (a tint while copying would take the
 //    software renderer off its fast copy); one whose tint keeps changing is tinted
 //    from its untinted raster while copying;
@@ -75,10 +76,11 @@ public:
     static constexpr float kLargestStamp = 64;  // pixels, the longer side
     static constexpr float kStampAngleStep = 10;  // degrees
     static constexpr float kStampRange = 1.08f;
-    static constexpr int kStampsPerFrame = 8;
+    static constexpr int kStampsPerFrame = 48;  // each about as dear as drawing one turned piece as triangles
     static constexpr int kProbeWidth = 64;
     static constexpr double kRasterisingMsPerFrame = 1;        // SVG rasterising beyond a picture's first
     static constexpr float kResizedPixelsPerFrame = 512 * 1024;  // resized in memory
+    static constexpr float kSmallestResized = 128 * 128;  // smaller ones are cheap to rasterise or scale
     static constexpr int kFewestBandRows = 8;        // a sharp raster's band when nothing else was rasterised
     static constexpr int kSteadyDraws = 20;          // a resized raster drawn this often is made sharp
     static constexpr std::size_t kMostResized = 4;   // a picture's resized rasters (of one look)
@@ -97,6 +99,8 @@ public:
         std::optional<Color> plainColour;  // the picture is this one colour
         double lastUsed = 0;  // game seconds
         bool resized = false;  // made from another raster in memory, not from the picture: a little soft
+        bool stamp = false;    // a small picture turned in memory
+        bool alias = false;    // another angle's stamp, the same pixels (the texture is that stamp's)
         int draws = 0;         // times drawn (resized rasters only)
     };
 
@@ -141,6 +145,7 @@ private:
         std::vector<unsigned long> madeAt;  // frames of the last fresh rasters
         std::map<float, int> turns;         // times drawn at each angle without a raster of it
         double msPerPixel = 0, costLearntFrom = 0;  // what rasterising it cost, learnt from a raster of so many pixels
+        int rotationalOrder = 0;  // turns that bring it back to itself (0: not known yet)
     };
     bool probe(File& info, const std::string& file, const std::string& shown);
     void learn(File& info, SDL_Surface* firstRaster);

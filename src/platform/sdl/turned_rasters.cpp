@@ -156,6 +156,34 @@ SDL_Surface* resizedPixels(const Uint32* pixels, int pitch, int width, int heigh
     return out;
 }
 
+int rotationalOrder(const Uint32* pixels, int pitch, int width, int height, Uint32 format) {
+    const Premultiplied upright(pixels, pitch, width, height);
+    for (const int order : {12, 8, 6, 5, 4, 3, 2}) {
+        if (order != 2 && width != height) continue;  // only a half turn keeps an oblong's canvas
+        SDL_Surface* turned = turnedPixels(pixels, pitch, width, height, 360.0f / static_cast<float>(order), format);
+        if (!turned) return 1;
+        // The two centred on each other, compared by what shows: colour times alpha.
+        const int dx = (turned->w - width) / 2, dy = (turned->h - height) / 2;
+        double difference = 0, shown = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Uint32 a = upright.at(x * Premultiplied::kSubPixel, y * Premultiplied::kSubPixel);
+                const int tx = x + dx, ty = y + dy;
+                const Uint32 b = tx >= 0 && ty >= 0 && tx < turned->w && ty < turned->h
+                                     ? Premultiplied::premultiplied(static_cast<const Uint32*>(turned->pixels)[ty * (turned->pitch / 4) + tx])
+                                     : 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    difference += std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff));
+                    shown += static_cast<double>(std::max((a >> shift) & 0xff, (b >> shift) & 0xff));
+                }
+            }
+        SDL_FreeSurface(turned);
+        // (Turning resamples the edges a little: a few in a hundred.)
+        if (shown > 0 && difference / shown < 0.05) return order;
+    }
+    return 1;
+}
+
 namespace {
 
 // An SVG document's root tag, its content and the box its content is drawn in.

@@ -27,6 +27,11 @@ std::optional<std::string> svgRows(const std::string& svg, int width, int height
 // clockwise about its centre, on a new surface of its bounding box in `format`.
 SDL_Surface* turnedPixels(const std::uint32_t* pixels, int pitch, int width, int height, float degrees, std::uint32_t format);
 
+// How many times a turn brings the 32-bit picture back to itself: 4 for a square,
+// 2 for an oblong, 5 for a five-pointed star, 12 for a circle (the most it looks for),
+// 1 for a picture with no such turn.
+int rotationalOrder(const std::uint32_t* pixels, int pitch, int width, int height, std::uint32_t format);
+
 // The same picture brought to `newWidth` x `newHeight` (bilinear, and the mean of a
 // few samples a pixel when shrinking), on a new surface in `format`.
 SDL_Surface* resizedPixels(const std::uint32_t* pixels, int pitch, int width, int height, int newWidth, int newHeight,

@@ -195,10 +195,10 @@ TEST_F(TextureCacheTest, RastersAtTheDrawnSizeWhileTheSizeDoesNotChangeTooOften)
     cache().setRasterisingTime(1e6);
     for (int frame = 0; frame < 60; ++frame) endFrame();
     EXPECT_FALSE(cache().get(sprite, 250, 250)->resized);
-    EXPECT_FALSE(cache().get(other, 100, 100)->resized) << "a first raster";
-    EXPECT_TRUE(cache().get(other, 120, 120)->resized) << "another size this frame";
+    EXPECT_FALSE(cache().get(other, 200, 200)->resized) << "a first raster";
+    EXPECT_TRUE(cache().get(other, 240, 240)->resized) << "another size this frame";
     endFrame();
-    EXPECT_FALSE(cache().get(other, 130, 130)->resized);
+    EXPECT_FALSE(cache().get(other, 260, 260)->resized);
 }
 
 // The pixels of a raster the cache holds, read back.
@@ -392,6 +392,60 @@ TEST(TurnedPixels, TurnsCounterClockwiseOnTheScreen) {
     EXPECT_EQ(at(0, 0) & 0xffffffu, 0xff0000u) << "in its own colour";
     EXPECT_EQ(at(1, 3) >> 24, 0u);
     SDL_FreeSurface(turned);
+}
+
+TEST(RotationalOrder, FindsTheTurnsThatBringAPictureBackToItself) {
+    struct Case {
+        const char* what;
+        int width, height;
+        bool (*inside)(float x, float y);  // from the centre, in pixels
+        int order;
+    } cases[] = {
+        {"a square", 24, 24, [](float x, float y) { return std::abs(x) < 8 && std::abs(y) < 8; }, 4},
+        {"an oblong", 32, 16, [](float x, float y) { return std::abs(x) < 12 && std::abs(y) < 5; }, 2},
+        {"a disc", 32, 32, [](float x, float y) { return x * x + y * y < 144; }, 12},
+        {"a square with a dot off its centre", 24, 24,
+         [](float x, float y) { return (std::abs(x) < 8 && std::abs(y) < 8) || (std::abs(x - 9.5f) < 1.5f && std::abs(y - 9.5f) < 1.5f); }, 1},
+    };
+    for (const Case& c : cases) {
+        // Drawn smooth: each pixel covered as much as it lies inside, from 4 x 4 samples.
+        std::vector<Uint32> pixels(static_cast<std::size_t>(c.width * c.height));
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                int covered = 0;
+                for (int i = 0; i < 16; ++i)
+                    covered += c.inside(x + (i % 4 + 0.5f) / 4 - c.width / 2.0f, y + (i / 4 + 0.5f) / 4 - c.height / 2.0f);
+                pixels[static_cast<std::size_t>(y * c.width + x)] = static_cast<Uint32>(covered * 255 / 16) << 24 | 0x3080c0u;
+            }
+        EXPECT_EQ(rotationalOrder(pixels.data(), c.width * 4, c.width, c.height, SDL_PIXELFORMAT_ARGB8888), c.order) << c.what;
+    }
+}
+
+TEST_F(TextureCacheTest, APictureAHalfTurnBringsBackSharesItsStampsWithTheOppositeAngles) {
+    const Sprite confetti = artSprite("particles/confetti.svg");  // a strip
+    double now = 0;
+    auto look = [](float angle) { return RasterLook{false, false, Color::white(), angle}; };
+    const TextureCache::Texture* tenth = cache().get(confetti, 30, 30, look(10));
+    ASSERT_NE(tenth, nullptr);
+    SDL_Texture* const pixels = tenth->texture;
+    EXPECT_EQ(tenth->angle, 10);
+    const TextureCache::Texture* opposite = cache().get(confetti, 30, 30, look(190));
+    ASSERT_NE(opposite, nullptr);
+    EXPECT_EQ(opposite->angle, 190) << "drawn as asked";
+    EXPECT_EQ(opposite->texture, pixels) << "with the same pixels";
+    EXPECT_NE(cache().get(confetti, 30, 30, look(100))->texture, pixels) << "a quarter turn is another picture";
+    const TextureCache::Texture* halfTurn = cache().get(confetti, 30, 30, look(180));
+    ASSERT_NE(halfTurn, nullptr);
+    EXPECT_EQ(halfTurn->angle, 180);
+
+    // Drawn at the opposite angle alone, the shared stamp stays; drawn no more, all go.
+    for (int frame = 0; frame < 90; ++frame) {
+        cache().get(confetti, 30, 30, look(190));
+        cache().endFrame(now += 1.0 / 60);
+    }
+    EXPECT_EQ(cache().get(confetti, 30, 30, look(190))->texture, pixels);
+    for (int frame = 0; frame < 90; ++frame) cache().endFrame(now += 1.0 / 60);
+    EXPECT_EQ(cache().rasterCount(confetti.filePath), 2u) << "the upright rasters (the first, and the one turned) stay longer";
 }
 
 TEST_F(TextureCacheTest, AMissingPictureIsReportedOnce) {
