@@ -145,6 +145,7 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
     const std::string& file = sprite.filePath;
     if (broken_.count(file)) return nullptr;
     const std::string shown = "art/" + sprite.path;
+    if (!frameBegun_) frameBegun_ = true, firstThisFrame_ = file;
     File& info = files_[file];
     look.tint = look.tint.withAlpha(1);
     Texture* chosen = nullptr;
@@ -475,6 +476,11 @@ Uint32 TextureCache::rendererFormat() const {
 
 TextureCache::Texture* TextureCache::load(File& info, const std::string& file, int rasterWidth, int rasterHeight, const Look& look,
                                           const std::string& shown) {
+    const float pixels = static_cast<float>(rasterWidth) * static_cast<float>(rasterWidth) / info.aspect;
+    if (pixels >= kLargeRasterPixels) dropReplacedCover(file);
+    const bool asDrawn = !look.mirrorX && !look.mirrorY && look.tint == Color::white();
+    if (readable_ && info.probed && rasterHeight == 0 && asDrawn && pixels >= kBandedPixels && frame_ > 0 && isSvg(file))
+        if (Texture* made = loadInBands(info, file, rasterWidth)) return made;
     SDL_Surface* surface = read(info, file, rasterWidth, rasterHeight);
     if (!surface) {
         failed(file, shown, IMG_GetError());
@@ -485,6 +491,54 @@ TextureCache::Texture* TextureCache::load(File& info, const std::string& file, i
     Texture* kept = keep(info, surface, look, file, shown);
     if (kept) kept->uprightWidth = uprightWidth;
     return kept;
+}
+
+// A large picture rasterised a band of rows at a time straight into its texture: a
+// whole raster beside its texture would hold a screen's size twice (20 MB on a phone)
+// while it is made. The first frame rasterises whole (reading the file a few times
+// more would hold back the first picture on screen).
+TextureCache::Texture* TextureCache::loadInBands(File& info, const std::string& file, int width) {
+    if (info.svg.empty()) {
+        std::string error;
+        auto bytes = content_.read(file, &error);
+        if (!bytes) return nullptr;
+        info.svg = std::move(*bytes);
+    }
+    const std::optional<int> height = svgHeightAt(info.svg, width);
+    if (!height || *height <= 0 || *height > kMaxRasterSide) return nullptr;
+    const Uint32 format = rendererFormat();
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, *height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    const int rows = std::max(64, (*height + kBands - 1) / kBands);
+    bool made = true;
+    for (int top = 0; top < *height && made; top += rows) {
+        const int count = std::min(rows, *height - top);
+        const auto band = svgRows(info.svg, width, *height, top, count);
+        SDL_Surface* surface = band ? rasterise(nullptr, *band, 0, 0) : nullptr;
+        made = surface && surface->w == width && surface->h >= count &&
+               SDL_ConvertPixels(width, count, surface->format->format, surface->pixels, surface->pitch, format,
+                                 static_cast<Uint8*>(pixels) + top * pitch, pitch) == 0;
+        SDL_FreeSurface(surface);
+    }
+    bool opaque = false;
+    if (made) {
+        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, *height, 32, pitch, format);
+        opaque = view && fullyOpaque(view);
+        SDL_FreeSurface(view);
+    }
+    SDL_UnlockTexture(texture);
+    if (!made) {
+        SDL_DestroyTexture(texture);
+        return nullptr;  // the caller rasterises it whole
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    info.rasters.push_back(Texture{.texture = texture, .width = width, .height = *height, .uprightWidth = width, .opaque = opaque, .lastUsed = now_});
+    return &info.rasters.back();
 }
 
 // Takes `surface` (in the renderer's format), mirrors and tints it as `look` asks and
@@ -548,7 +602,24 @@ void TextureCache::failed(const std::string& file, const std::string& shown, con
     log_.error("Cannot draw " + shown + ": " + why);
 }
 
+// The first picture a frame asks for is the one over the whole screen (the background,
+// or a panel covering it). When it is another than the last frame's and gets a large
+// raster, the last one's large rasters go first: at a change of scene the two
+// backgrounds would otherwise both be held for a moment, 10 MB each on a phone.
+void TextureCache::dropReplacedCover(const std::string& file) {
+    if (file != firstThisFrame_ || previousFirst_.empty() || previousFirst_ == file) return;
+    auto it = files_.find(previousFirst_);
+    if (it == files_.end()) return;
+    std::erase_if(it->second.rasters, [&](const Texture& t) {
+        if (t.alias || t.lastUsed >= now_ || t.width * t.height < kLargeRasterPixels) return false;  // (drawn this frame: kept)
+        SDL_DestroyTexture(t.texture);
+        return true;
+    });
+}
+
 void TextureCache::endFrame(double now) {
+    previousFirst_ = frameBegun_ ? firstThisFrame_ : std::string();
+    frameBegun_ = false;
     sharpenBand();
     ++frame_;
     freshThisFrame_ = stampsThisFrame_ = 0;

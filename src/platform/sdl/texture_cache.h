@@ -75,7 +75,7 @@ public:
     static constexpr int kMaxRasterSide = 4096;
     static constexpr float kLargestStamp = 64;  // pixels, the longer side
     static constexpr float kStampAngleStep = 10;  // degrees
-    static constexpr float kStampRange = 1.08f;
+    static constexpr float kStampRange = 1.12f;  // a piece of a shower drawn a little larger or smaller shows no difference
     static constexpr int kStampsPerFrame = 48;  // each about as dear as drawing one turned piece as triangles
     static constexpr int kProbeWidth = 64;
     static constexpr double kRasterisingMsPerFrame = 1;        // SVG rasterising beyond a picture's first
@@ -85,6 +85,8 @@ public:
     static constexpr int kSteadyDraws = 20;          // a resized raster drawn this often is made sharp
     static constexpr std::size_t kMostResized = 4;   // a picture's resized rasters (of one look)
     static constexpr float kLargeRasterPixels = 512 * 512;  // kept briefly when not drawn
+    static constexpr float kBandedPixels = 1024 * 1024;     // rasterised a band at a time into the texture
+    static constexpr int kBands = 4;
     // Whether a picture drawn `width` x `height` pixels turned is drawn as a stamp.
     static bool isStampSize(float width, float height) { return std::max(std::abs(width), std::abs(height)) < kLargestStamp; }  // the raster that tells a plain colour of a picture first drawn large
 
@@ -164,6 +166,7 @@ private:
     // A resized raster drawn again: once it is steady, its sharp replacement is begun.
     void drawnResized(File& info, const std::string& file, Texture& t);
     void sharpenBand();
+    void dropReplacedCover(const std::string& file);
     void endSharpening();
     static std::size_t turnedRasters(const File& info);
     // SVG art fitted into rasterWidth x rasterHeight (0: by the width alone); PNG art
@@ -171,6 +174,7 @@ private:
     Texture* load(File& info, const std::string& file, int rasterWidth, int rasterHeight, const Look& look, const std::string& shown);
     SDL_Surface* read(File& info, const std::string& file, int rasterWidth, int rasterHeight);
     // The picture turned by `look.angle`, `width` x `height` before turning.
+    Texture* loadInBands(File& info, const std::string& file, int width);
     Texture* loadTurned(File& info, const std::string& file, int width, int height, const Look& look, const std::string& shown);
     SDL_Surface* toRendererFormat(SDL_Surface* surface);
     std::uint32_t rendererFormat() const;
@@ -195,6 +199,8 @@ private:
     double rasterisingMs_ = kRasterisingMsPerFrame, rasterisedMs_ = 0;  // of this frame
     float resizedPixelsThisFrame_ = 0;
     double now_ = 0;
+    bool frameBegun_ = false;
+    std::string firstThisFrame_, previousFirst_;  // the file each frame asked for first
     bool plainColours_ = true;
     bool readable_ = false;
 };

@@ -231,6 +231,12 @@ std::optional<std::string> turnedSvg(const std::string& svg, int width, int heig
     return std::string(head) + parts->content + "</g></svg>";
 }
 
+std::optional<int> svgHeightAt(const std::string& svg, int width) {
+    const auto parts = partsOf(svg);
+    if (!parts || width <= 0) return std::nullopt;
+    return static_cast<int>(std::ceil(parts->box[3] * static_cast<float>(width) / parts->box[2]));
+}
+
 std::optional<std::string> svgRows(const std::string& svg, int width, int height, int top, int rows) {
     const auto parts = partsOf(svg);
     if (!parts || width <= 0 || height <= 0 || rows <= 0 || top < 0 || top + rows > height) return std::nullopt;

@@ -18,6 +18,10 @@ namespace pf {
 // the document's size cannot be read.
 std::optional<std::string> turnedSvg(const std::string& svg, int width, int height, float degrees);
 
+// The height of the SVG document `svg` rasterised `width` pixels wide, as SDL_image
+// makes it; nullopt when the document's size cannot be read.
+std::optional<int> svgHeightAt(const std::string& svg, int width);
+
 // The SVG document `svg` drawn `width` x `height` pixels, but only its `rows` rows
 // from `top` down, on a canvas of `width` x `rows`; nullopt when the document's size
 // cannot be read or the rows are not in the picture.
