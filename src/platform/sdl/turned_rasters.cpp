@@ -113,8 +113,25 @@ SDL_Surface* turnedPixels(const Uint32* pixels, int pitch, int width, int height
     for (int y = 0; y < out->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
         const float dx = 0.5f - out->w / 2.0f, dy = y + 0.5f - out->h / 2.0f;
-        int sx = precise(dx * c - dy * s + width / 2.0f - 0.5f), sy = precise(dx * s + dy * c + height / 2.0f - 0.5f);
-        for (int x = 0; x < out->w; ++x, sx += stepX, sy += stepY) row[x] = Premultiplied::straight(source.at(sx >> kToSampler, sy >> kToSampler));
+        const float fx = dx * c - dy * s + width / 2.0f - 0.5f, fy = dx * s + dy * c + height / 2.0f - 0.5f;
+        // Only the stretch of the row that falls on the picture (and a pixel around it) is read.
+        float from = 0, to = static_cast<float>(out->w);
+        auto within = [&](float start, float step, float size) {
+            if (std::abs(step) < 1e-6f) {
+                if (start < -1 || start > size) to = from;
+                return;
+            }
+            float a = (-1 - start) / step, b = (size - start) / step;
+            if (a > b) std::swap(a, b);
+            from = std::max(from, std::floor(a)), to = std::min(to, std::ceil(b) + 1);
+        };
+        within(fx, c, static_cast<float>(width));
+        within(fy, s, static_cast<float>(height));
+        const int first = std::clamp(static_cast<int>(from), 0, out->w), last = std::clamp(static_cast<int>(to), first, out->w);
+        std::fill(row, row + first, 0u);
+        std::fill(row + last, row + out->w, 0u);
+        int sx = precise(fx + first * c), sy = precise(fy + first * s);
+        for (int x = first; x < last; ++x, sx += stepX, sy += stepY) row[x] = Premultiplied::straight(source.at(sx >> kToSampler, sy >> kToSampler));
     }
     return out;
 }
