@@ -247,6 +247,7 @@ TEST_F(TextureCacheTest, ALargeNewSizeIsResizedAtOnceAndMadeSharpABandAFrameOnce
     EXPECT_TRUE(grown->resized);
     EXPECT_EQ(grown->width, 400);
     const std::vector<Uint32> soft = pixelsOf(*grown);
+    const int height = grown->height;  // (the cache's pointers last only until it is next asked)
     endFrame();
 
     int frames = 0;
@@ -257,7 +258,7 @@ TEST_F(TextureCacheTest, ALargeNewSizeIsResizedAtOnceAndMadeSharpABandAFrameOnce
         endFrame();
     }
     // Made sharp once steady, a band of the fewest rows a frame (the frames rasterise nothing else).
-    const int bands = (grown->height + TextureCache::kFewestBandRows - 1) / TextureCache::kFewestBandRows;
+    const int bands = (height + TextureCache::kFewestBandRows - 1) / TextureCache::kFewestBandRows;
     EXPECT_NEAR(frames, TextureCache::kSteadyDraws + bands, 1);
     EXPECT_FALSE(cache().sharpening());
     const TextureCache::Texture* sharp = cache().get(sprite, 400, 400);
@@ -269,8 +270,11 @@ TEST_F(TextureCacheTest, ALargeNewSizeIsResizedAtOnceAndMadeSharpABandAFrameOnce
     const auto bytes = content.read(sprite.filePath, nullptr);
     ASSERT_TRUE(bytes);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* whole = SDL_ConvertSurfaceFormat(IMG_LoadSizedSVG_RW(rw, 400, 0), SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* rasterised = IMG_LoadSizedSVG_RW(rw, 400, 0);
     SDL_RWclose(rw);
+    ASSERT_NE(rasterised, nullptr);
+    SDL_Surface* whole = SDL_ConvertSurfaceFormat(rasterised, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rasterised);
     ASSERT_NE(whole, nullptr);
     ASSERT_EQ(whole->h, sharp->height);
     std::vector<Uint32> expected;
