@@ -322,15 +322,19 @@ void TextureCache::sharpenBand() {
     if (!sharpening_) return;
     Sharpening& job = *sharpening_;
     File& info = files_[job.file];
-    const double pixelsLeft = info.msPerPixel > 0 ? (rasterisingMs_ - rasterisedMs_) / info.msPerPixel : 0;
-    int rows = static_cast<int>(pixelsLeft / job.width);
+    // As many rows as the time left allows, at what the last band cost a row (reading
+    // the file again is part of every band), else at the picture's cost a pixel.
+    const double msPerRow = job.msPerRow > 0 ? job.msPerRow : info.msPerPixel * job.width;
+    int rows = msPerRow > 0 ? static_cast<int>((rasterisingMs_ - rasterisedMs_) / msPerRow) : 0;
     if (rows < kFewestBandRows) {
         if (rasterisedMs_ > 0) return;  // the next frame, then
         rows = kFewestBandRows;
     }
     rows = std::min(rows, job.height - job.rowsDone);
     const auto document = svgRows(info.svg, job.width, job.height, job.rowsDone, rows);
+    const double before = rasterisedMs_;
     SDL_Surface* band = document ? rasterise(nullptr, *document, 0, 0) : nullptr;
+    job.msPerRow = (rasterisedMs_ - before) / rows;
     if (!job.surface && band) job.surface = SDL_CreateRGBSurfaceWithFormat(0, job.width, job.height, 32, band->format->format);
     if (!band || !job.surface || band->format->format != job.surface->format->format || band->w != job.width) {
         SDL_FreeSurface(band);

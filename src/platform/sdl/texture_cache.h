@@ -78,7 +78,7 @@ public:
     static constexpr float kStampRange = 1.12f;  // a piece of a shower drawn a little larger or smaller shows no difference
     static constexpr int kStampsPerFrame = 48;  // each about as dear as drawing one turned piece as triangles
     static constexpr int kProbeWidth = 64;
-    static constexpr double kRasterisingMsPerFrame = 1;        // SVG rasterising beyond a picture's first
+    static constexpr double kRasterisingMsPerFrame = 1;  // SVG rasterising beyond pictures' first
     static constexpr float kResizedPixelsPerFrame = 512 * 1024;  // resized in memory
     static constexpr float kSmallestResized = 128 * 128;  // smaller ones are cheap to rasterise or scale
     static constexpr int kFewestBandRows = 8;        // a sharp raster's band when nothing else was rasterised
@@ -191,6 +191,7 @@ private:
         Look look;
         int width = 0, height = 0, rowsDone = 0;
         SDL_Surface* surface = nullptr;  // the whole raster, upright, in the renderer's format
+        double msPerRow = 0;             // what the last band cost
     };
     std::optional<Sharpening> sharpening_;
     std::set<std::string> broken_;
