@@ -322,12 +322,16 @@ void TextureCache::sharpenBand() {
     if (!sharpening_) return;
     Sharpening& job = *sharpening_;
     File& info = files_[job.file];
-    // As many rows as the time left allows, at what the last band cost a row (reading
-    // the file again is part of every band), else at the picture's cost a pixel.
+    // As many rows as its share of the frame's time allows (it is not urgent: the
+    // resized raster is drawn meanwhile), at what the last band cost a row (reading the
+    // file again is part of every band), else at the picture's cost a pixel.
     const double msPerRow = job.msPerRow > 0 ? job.msPerRow : info.msPerPixel * job.width;
-    int rows = msPerRow > 0 ? static_cast<int>((rasterisingMs_ - rasterisedMs_) / msPerRow) : 0;
+    const double left = rasterisingMs_ * kSharpeningShare - rasterisedMs_;
+    int rows = msPerRow > 0 ? static_cast<int>(left / msPerRow) : 0;
     if (rows < kFewestBandRows) {
-        if (rasterisedMs_ > 0) return;  // the next frame, then
+        // A picture dear to read again gets its fewest rows now and then, in a frame
+        // that rasterised nothing else: it is made sharp in the end, at little cost a frame.
+        if (rasterisedMs_ > 0 || frame_ % kFramesBetweenFewestBands != 0) return;
         rows = kFewestBandRows;
     }
     rows = std::min(rows, job.height - job.rowsDone);

@@ -81,7 +81,9 @@ public:
     static constexpr double kRasterisingMsPerFrame = 1;  // SVG rasterising beyond pictures' first
     static constexpr float kResizedPixelsPerFrame = 512 * 1024;  // resized in memory
     static constexpr float kSmallestResized = 128 * 128;  // smaller ones are cheap to rasterise or scale
-    static constexpr int kFewestBandRows = 8;        // a sharp raster's band when nothing else was rasterised
+    static constexpr double kSharpeningShare = 0.3;  // of that time, for a band of a sharp raster
+    static constexpr int kFewestBandRows = 8;
+    static constexpr unsigned long kFramesBetweenFewestBands = 8;        // a sharp raster's band when nothing else was rasterised
     static constexpr int kSteadyDraws = 20;          // a resized raster drawn this often is made sharp
     static constexpr std::size_t kMostResized = 4;   // a picture's resized rasters (of one look)
     static constexpr float kLargeRasterPixels = 512 * 512;  // kept briefly when not drawn

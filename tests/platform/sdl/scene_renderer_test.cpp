@@ -251,15 +251,17 @@ TEST_F(TextureCacheTest, ALargeNewSizeIsResizedAtOnceAndMadeSharpABandAFrameOnce
     endFrame();
 
     int frames = 0;
-    for (; frames < 200; ++frames) {
+    for (; frames < 1000; ++frames) {
         const TextureCache::Texture* t = cache().get(sprite, 400, 400);
         ASSERT_NE(t, nullptr);
         if (!t->resized) break;
         endFrame();
     }
-    // Made sharp once steady, a band of the fewest rows a frame (the frames rasterise nothing else).
+    // Made sharp once steady, a band of the fewest rows every few frames (no time is left
+    // in any frame here).
     const int bands = (height + TextureCache::kFewestBandRows - 1) / TextureCache::kFewestBandRows;
-    EXPECT_NEAR(frames, TextureCache::kSteadyDraws + bands, 1);
+    const int every = static_cast<int>(TextureCache::kFramesBetweenFewestBands);
+    EXPECT_NEAR(frames, TextureCache::kSteadyDraws + bands * every, every);
     EXPECT_FALSE(cache().sharpening());
     const TextureCache::Texture* sharp = cache().get(sprite, 400, 400);
     EXPECT_EQ(sharp->width, 400);
