@@ -31,7 +31,10 @@
 //    software renderer off its fast copy); one whose tint keeps changing is tinted
 //    from its untinted raster while copying;
 //  - PNG art is loaded once, and mirrored or tinted copies of it made as drawn.
-// Rasters not drawn for a while are dropped, large ones sooner.
+// Rasters not drawn for a while are dropped, large ones, resized ones and stamps
+// sooner. A large picture (a background) is rasterised a band at a time straight into
+// its texture, and the last frame's cover goes before a new one's raster is made, so
+// that no screen-sized raster is held twice.
 #pragma once
 
 #include <algorithm>
