@@ -142,7 +142,7 @@ objects = [
     {"name": "Truck", "position": [TRUCK[0], TRUCK[1], 0], "components": [
         {"type": "SpriteRenderer", "sprite": "decoration/truck-bare.svg", "size": [9.6, 6]}],
      "children": [{"name": "Places", "position": [-TRUCK[0], -TRUCK[1], 0], "children": places}, lights]},
-    ps("PlacingPs0", "particles/sparkle.svg", "#fff3a0ff", "#ffffff00", burst),
+    ps("PlacingPs0", "particles/sparkle.svg", "#fff3a0ff", "#fff3a000", burst),
     ps("PlacingPs1", "particles/star.svg", "#ffd23fff", "#ffd23f00", dict(burst, burst=18)),
     ps("PlacingPs2", "particles/bubble.svg", "#ffffffff", "#ffffff00", dict(burst, gravity=[0, 1], burst=20)),
     final,

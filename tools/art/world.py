@@ -180,13 +180,14 @@ def build_selection_bg():
     write('selection/selection-bg', 22.4, 10, out, defs)
 
 def build_loading():
-    defs = lingrad('sky3', 0, 0, 0, 1000, [(0, '#a9dcff'), (1, '#eaf7ff')])
-    out = [rect(0, 0, 2240, 1000, 0, 'url(#sky3)'),
-           soft_cloud(240, 160, 1.1), soft_cloud(900, 90, 0.8, 0.85), soft_cloud(1500, 200, 1.0),
-           soft_cloud(1980, 110, 0.7, 0.85),
-           path("M-10,760 Q350,620 760,720 Q1150,600 1550,700 Q1900,620 2250,700 V1010 H-10 Z", '#cdeebf', 5, sop=0.35),
-           path("M-10,860 Q450,740 1000,830 Q1500,760 2250,840 V1010 H-10 Z", '#b0e398', 5, sop=0.35)]
-    write('ui/loading-bg', 22.4, 10, out, defs)
+    # No picture of the screen's size (its raster is 10 MB on a 20:9 phone): the sky is
+    # one plain colour, drawn as a filled rectangle; the hills are a band along the
+    # bottom and the clouds one small picture placed four times.
+    write('ui/loading-sky', 1, 1, [rect(0, 0, 100, 100, 0, '#c6e8ff')])
+    write('ui/loading-hills', 22.4, 3.6,
+          [path("M-10,120 Q350,-20 760,80 Q1150,-40 1550,60 Q1900,-20 2250,60 V370 H-10 Z", '#cdeebf', 5, sop=0.35),
+           path("M-10,220 Q450,100 1000,190 Q1500,120 2250,200 V370 H-10 Z", '#b0e398', 5, sop=0.35)])
+    write('ui/loading-cloud', 1.74, 1.02, soft_cloud(40, 66, 1.0))
     lt = [dstroke(["M12,88 H62", "M30,118 H72", "M14,148 H56"], 9, '#ffffff', 3.5),
           place(truck(1.5), 62, 26, 0.295)]
     write('ui/loading-truck', 3, 2, lt)

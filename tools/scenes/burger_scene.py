@@ -108,9 +108,9 @@ def tool(kind, layer, shadow=None):
 
 
 def particles(name, pic, pos, start, end, life, speed, size, rate=0, burst=0, direction=90, spread=360, gravity=(0, 0),
-              looping=False, duration=0.1, order=20, active=True, maxp=60, spin=None, children=()):
+              looping=False, duration=0.1, order=20, active=True, maxp=60, spin=None, children=(), end_size=0.4):
     ps = {"type": "ParticleSystem", "sprite": pic, "startColor": start, "endColor": end, "lifetime": life, "speed": speed,
-          "direction": direction, "spread": spread, "startSize": size, "endSizeFactor": 0.4, "gravity": list(gravity),
+          "direction": direction, "spread": spread, "startSize": size, "endSizeFactor": end_size, "gravity": list(gravity),
           "rate": rate, "burst": burst, "duration": duration, "looping": looping, "playOnAwake": looping or burst == 0,
           "maxParticles": maxp, "sortingOrder": order}
     if spin:
@@ -135,16 +135,18 @@ def bursts():
 
 
 def celebration():
+    # The pieces keep their size as they fade: a few sizes of each turned piece then
+    # serve the whole shower (shrinking ones needed three times as many).
     kids = []
     for name, col in (("ConfettiBlue", "#4fb3ff"), ("ConfettiGreen", "#6ad36a"), ("ConfettiYellow", "#ffd23f")):
         kids.append(particles(name, "particles/confetti.svg", (0, 0), col + "ff", col + "00", [1.6, 2.4], [6, 9],
                               [0.3, 0.45], rate=20, burst=30, spread=110, gravity=(0, -5), looping=True, duration=2,
-                              maxp=100, spin=[-360, 360]))
+                              maxp=100, spin=[-360, 360], end_size=1))
     for k in kids:
         k["components"][0]["canvasOrder"] = 51
     finale = particles("FinaPs", "particles/confetti.svg", (0, 0.5), "#ff6fa8ff", "#ff6fa800", [1.6, 2.4], [6, 9], [0.3, 0.45],
                      rate=20, burst=30, spread=110, gravity=(0, -5), looping=True, duration=2, active=False, maxp=100,
-                     spin=[-360, 360], children=kids)
+                     spin=[-360, 360], children=kids, end_size=1)
     finale["components"][0]["canvasOrder"] = 51
     return finale
 

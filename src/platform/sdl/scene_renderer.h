@@ -67,7 +67,6 @@ public:
     void drawDirectlyInto(SDL_Surface* pixels) {
         pixels_ = pixels;
         textures_.setReadable(pixels != nullptr);
-        texts_.setReadable(pixels != nullptr);
         redrawAll();
     }
     // On where the target keeps what was drawn until it is drawn over (a picture in

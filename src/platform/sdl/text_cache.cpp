@@ -88,17 +88,31 @@ const TextCache::Block* TextCache::get(const std::string& text, bool bold, float
     TTF_SetFontWrappedAlign(f, wrappedAlign(align));
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), rgb, static_cast<Uint32>(wrap));
     if (!surface) return nullptr;  // e.g. only white space
+    SDL_Texture* texture = makeTexture(surface);
     const int w = surface->w, h = surface->h;
-    SDL_Texture* texture = readable_ ? SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STREAMING, w, h)
-                                     : SDL_CreateTextureFromSurface(renderer_, surface);
-    if (readable_ && texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
-        SDL_DestroyTexture(texture);
-        texture = nullptr;
-    }
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return &(blocks_[key] = Block{texture, w, h, scale, now_});
+}
+
+// For SDL's software renderer, a texture in the renderer's own format whose pixels
+// can be read: drawn unscaled, the renderer then blends it straight into its picture
+// in memory, several times faster than SDL's own copy with a fade.
+SDL_Texture* TextCache::makeTexture(SDL_Surface* surface) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE) || info.num_texture_formats == 0 ||
+        SDL_BYTESPERPIXEL(info.texture_formats[0]) != 4)
+        return SDL_CreateTextureFromSurface(renderer_, surface);
+    const Uint32 format = info.texture_formats[0];
+    SDL_Surface* converted = surface->format->format == format ? surface : SDL_ConvertSurfaceFormat(surface, format, 0);
+    SDL_Texture* texture = converted ? SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h) : nullptr;
+    if (texture && SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    if (converted != surface) SDL_FreeSurface(converted);
+    return texture;
 }
 
 void TextCache::endFrame(double now) {

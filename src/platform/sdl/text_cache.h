@@ -14,6 +14,7 @@
 #include "platform/ui.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -41,9 +42,6 @@ public:
     // (0: only at line breaks). nullptr when nothing can be drawn.
     // Only the red, green and blue of `colour` count.
     const Block* get(const std::string& text, bool bold, float pixelSize, float wrapWidth, Text::Align align, Color colour);
-    // On, textures are made so that their pixels can be read back (the software
-    // renderer's own pictures in memory, which the renderer then blends itself).
-    void setReadable(bool on) { readable_ = on; }
     // Drops every block's texture; each is made again when next asked for.
     void dropTextures();
     // Drops blocks not drawn in the last seconds of game time; once per rendered frame.
@@ -51,6 +49,7 @@ public:
 
 private:
     TTF_Font* font(bool bold, int size);
+    SDL_Texture* makeTexture(SDL_Surface* surface);
     using Key = std::tuple<std::string, bool, int, int, Text::Align, std::uint32_t>;
 
     SDL_Renderer* renderer_;
@@ -61,7 +60,6 @@ private:
     std::set<bool> brokenFonts_;
     std::map<Key, Block> blocks_;
     double now_ = 0, lastSweep_ = 0;
-    bool readable_ = false;
 };
 
 }  // namespace pf

@@ -7,6 +7,14 @@
 //    kFreshRastersPerFrame a frame, so no frame does much rasterising beyond a
 //    picture's first raster) and is otherwise scaled from the nearest raster within
 //    kReuseRange;
+//  - rasterising an SVG again costs far more a pixel than anything else the renderer
+//    does (a 450 px pizza: 6 ms), so a new size beyond a picture's first raster is
+//    rasterised at once only while it fits the frame's time for rasterising (each
+//    picture's cost a pixel is learnt from its rasters); past that, where pixels can
+//    be read, it is resized in memory from the nearest raster of the picture (a
+//    fraction of the cost), and once the picture stays at that size (kSteadyDraws) a
+//    sharp raster is rasterised in bands of rows, a band a frame within the same
+//    time, and takes the resized one's place;
 //  - a picture of one plain colour (a backdrop, a panel of white) is never rasterised
 //    beyond a small probe: it is drawn as a filled rectangle of that colour;
 //  - a turned SVG picture gets a raster drawn at its angle (rounded to a step small
@@ -17,12 +25,16 @@
 //  - a small turned picture (a spark, a piece of confetti) whose pixels can be read
 //    is turned from its upright raster in memory, its angle and size rounded more
 //    coarsely (kStampAngleStep, kStampRange), so that a few dozen of these stamps
-//    serve a whole shower of particles;
+//    serve a whole shower of particles; a picture that a part turn brings back to
+//    itself (confetti after half a turn) shares the stamps of the angles within it;
 //  - a tinted picture gets a raster in its tint (a tint while copying would take the
 //    software renderer off its fast copy); one whose tint keeps changing is tinted
 //    from its untinted raster while copying;
 //  - PNG art is loaded once, and mirrored or tinted copies of it made as drawn.
-// Rasters not drawn for a while are dropped, large ones sooner.
+// Rasters not drawn for a while are dropped, large ones, resized ones and stamps
+// sooner. A large picture (a background) is rasterised a band at a time straight into
+// its texture, and the last frame's cover goes before a new one's raster is made, so
+// that no screen-sized raster is held twice.
 #pragma once
 
 #include <algorithm>
@@ -66,10 +78,20 @@ public:
     static constexpr int kMaxRasterSide = 4096;
     static constexpr float kLargestStamp = 64;  // pixels, the longer side
     static constexpr float kStampAngleStep = 10;  // degrees
-    static constexpr float kStampRange = 1.08f;
-    static constexpr int kStampsPerFrame = 8;
+    static constexpr float kStampRange = 1.12f;  // a piece of a shower drawn a little larger or smaller shows no difference
+    static constexpr int kStampsPerFrame = 48;  // each about as dear as drawing one turned piece as triangles
     static constexpr int kProbeWidth = 64;
+    static constexpr double kRasterisingMsPerFrame = 1;  // SVG rasterising beyond pictures' first
+    static constexpr float kResizedPixelsPerFrame = 512 * 1024;  // resized in memory
+    static constexpr float kSmallestResized = 128 * 128;  // smaller ones are cheap to rasterise or scale
+    static constexpr double kSharpeningShare = 0.3;  // of that time, for a band of a sharp raster
+    static constexpr int kFewestBandRows = 8;
+    static constexpr unsigned long kFramesBetweenFewestBands = 8;        // a sharp raster's band when nothing else was rasterised
+    static constexpr int kSteadyDraws = 20;          // a resized raster drawn this often is made sharp
+    static constexpr std::size_t kMostResized = 4;   // a picture's resized rasters (of one look)
     static constexpr float kLargeRasterPixels = 512 * 512;  // kept briefly when not drawn
+    static constexpr float kBandedPixels = 1024 * 1024;     // rasterised a band at a time into the texture
+    static constexpr int kBands = 4;
     // Whether a picture drawn `width` x `height` pixels turned is drawn as a stamp.
     static bool isStampSize(float width, float height) { return std::max(std::abs(width), std::abs(height)) < kLargestStamp; }  // the raster that tells a plain colour of a picture first drawn large
 
@@ -83,6 +105,10 @@ public:
         bool opaque = false;  // no transparent pixel: drawn untinted, it is a plain copy
         std::optional<Color> plainColour;  // the picture is this one colour
         double lastUsed = 0;  // game seconds
+        bool resized = false;  // made from another raster in memory, not from the picture: a little soft
+        bool stamp = false;    // a small picture turned in memory
+        bool alias = false;    // another angle's stamp, the same pixels (the texture is that stamp's)
+        int draws = 0;         // times drawn (resized rasters only)
     };
 
     // Pictures are read from `content`.
@@ -110,6 +136,11 @@ public:
     void dropTextures();
     // Rasters held for one file (tests and diagnostics).
     std::size_t rasterCount(const std::string& file) const;
+    // Whether a sharp raster is being made, a band of rows a frame (tests and diagnostics).
+    bool sharpening() const { return sharpening_.has_value(); }
+    // The time a frame may spend rasterising SVG art beyond pictures' first rasters
+    // (tests set it, so that their outcome does not hang on the machine's speed).
+    void setRasterisingTime(double milliseconds) { rasterisingMs_ = milliseconds; }
 
 private:
     struct File {
@@ -120,19 +151,35 @@ private:
         std::vector<Texture> rasters;
         std::vector<unsigned long> madeAt;  // frames of the last fresh rasters
         std::map<float, int> turns;         // times drawn at each angle without a raster of it
+        double msPerPixel = 0, costLearntFrom = 0;  // what rasterising it cost, learnt from a raster of so many pixels
+        int rotationalOrder = 0;  // turns that bring it back to itself (0: not known yet)
     };
     bool probe(File& info, const std::string& file, const std::string& shown);
     void learn(File& info, SDL_Surface* firstRaster);
-    Texture* choose(File& info, float needed, const Look& look);
+    Texture* choose(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
     Texture* stamp(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
     Texture* nearest(File& info, float needed, const Look& look, float& distance);
     bool mayRasteriseAgain(File& info) const;
+    // Whether rasterising `pixels` more of the picture fits in this frame's time.
+    bool rasterisingFits(const File& info, double pixels) const { return rasterisedMs_ + info.msPerPixel * pixels <= rasterisingMs_; }
+    // Rasterises an SVG document (fitted into rasterWidth x rasterHeight; 0 x 0: at its
+    // own size), timed into this frame's rasterising and `info`'s cost a pixel.
+    SDL_Surface* rasterise(File* info, const std::string& svg, int rasterWidth, int rasterHeight);
+    // A raster of `needed` resized in memory from the nearest raster of `look`; nullptr
+    // when none can be read or this frame's allowance is spent.
+    Texture* resized(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
+    // A resized raster drawn again: once it is steady, its sharp replacement is begun.
+    void drawnResized(File& info, const std::string& file, Texture& t);
+    void sharpenBand();
+    void dropReplacedCover(const std::string& file);
+    void endSharpening();
     static std::size_t turnedRasters(const File& info);
     // SVG art fitted into rasterWidth x rasterHeight (0: by the width alone); PNG art
     // (0 x 0) at its own size.
     Texture* load(File& info, const std::string& file, int rasterWidth, int rasterHeight, const Look& look, const std::string& shown);
-    SDL_Surface* read(const std::string& file, int rasterWidth, int rasterHeight);
+    SDL_Surface* read(File& info, const std::string& file, int rasterWidth, int rasterHeight);
     // The picture turned by `look.angle`, `width` x `height` before turning.
+    Texture* loadInBands(File& info, const std::string& file, int width);
     Texture* loadTurned(File& info, const std::string& file, int width, int height, const Look& look, const std::string& shown);
     SDL_Surface* toRendererFormat(SDL_Surface* surface);
     std::uint32_t rendererFormat() const;
@@ -143,10 +190,23 @@ private:
     Log& log_;
     const ContentSource& content_;
     std::map<std::string, File> files_;
+    // The sharp raster being made for a resized one, a band of rows a frame.
+    struct Sharpening {
+        std::string file;
+        Look look;
+        int width = 0, height = 0, rowsDone = 0;
+        SDL_Surface* surface = nullptr;  // the whole raster, upright, in the renderer's format
+        double msPerRow = 0;             // what the last band cost
+    };
+    std::optional<Sharpening> sharpening_;
     std::set<std::string> broken_;
     unsigned long frame_ = 0;  // rendered frames
     int freshThisFrame_ = 0, stampsThisFrame_ = 0;
+    double rasterisingMs_ = kRasterisingMsPerFrame, rasterisedMs_ = 0;  // of this frame
+    float resizedPixelsThisFrame_ = 0;
     double now_ = 0;
+    bool frameBegun_ = false;
+    std::string firstThisFrame_, previousFirst_;  // the file each frame asked for first
     bool plainColours_ = true;
     bool readable_ = false;
 };

@@ -41,6 +41,9 @@ public:
         if (target_) renderer_ = std::make_unique<SceneRenderer>(target_->renderer(), log_, content_);
         if (renderer_) renderer_->drawDirectlyInto(target_->surface());
         if (renderer_) renderer_->setDamageTracking(target_->keepsPicture());
+        // What a frame may rasterise is a time; here it is unbounded, so that what is
+        // drawn does not hang on the machine's speed (the cache's own tests set it).
+        if (renderer_) renderer_->textures().setRasterisingTime(1e9);
     }
     bool ok() const { return session_.ok() && renderer_ != nullptr; }
 

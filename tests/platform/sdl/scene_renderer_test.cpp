@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <set>
 
 #include "platform/camera.h"
+#include "platform/desktop/folder_content.h"
 #include "platform/sprite_renderer.h"
 #include "platform/sdl/quad_shapes.h"
 #include "platform/sdl/offscreen.h"
@@ -159,6 +162,7 @@ protected:
 
 TEST_F(TextureCacheTest, RastersAtTheDrawnSizeWhileTheSizeDoesNotChangeTooOften) {
     const Sprite sprite = artSprite("ui/play.svg"), other = artSprite("ui/dot.svg");
+    cache().setRasterisingTime(1e6);  // whatever the machine: the limits here are counts
     double now = 0;
     auto endFrame = [&] { cache().endFrame(now += 1.0 / 60); };
     // The width of the raster `s` is drawn with at `size` x `size` pixels, in a frame of its own.
@@ -174,22 +178,161 @@ TEST_F(TextureCacheTest, RastersAtTheDrawnSizeWhileTheSizeDoesNotChangeTooOften)
     EXPECT_EQ(drawn(sprite, 100), 100) << "the first raster still serves its size";
     EXPECT_EQ(cache().rasterCount(sprite.filePath), 3u);
 
-    // A size that changes every frame gets only so many fresh rasters; then the
-    // nearest one near enough serves, scaled.
+    // A size that changes every frame gets only so many fresh rasters; then one is
+    // resized in memory from a raster held (drawn as a plain copy all the same).
     for (int frame = 0; frame < 60; ++frame) endFrame();  // a second later
     for (int i = 0; i < TextureCache::kFreshRastersPerSecond; ++i) drawn(sprite, 120.0f + 5 * i);
     const std::size_t made = cache().rasterCount(sprite.filePath);
-    EXPECT_EQ(drawn(sprite, 152), 145) << "too many fresh rasters lately";
-    EXPECT_EQ(cache().rasterCount(sprite.filePath), made);
-    EXPECT_EQ(drawn(sprite, 400), 400) << "none near enough: a fresh one all the same";
+    cache().setRasterisingTime(0);  // and none of it fits in a frame
+    const TextureCache::Texture* resized = cache().get(sprite, 152, 152);
+    ASSERT_NE(resized, nullptr);
+    EXPECT_EQ(resized->width, 152) << "too many fresh rasters lately";
+    EXPECT_TRUE(resized->resized);
+    endFrame();
+    EXPECT_EQ(cache().rasterCount(sprite.filePath), made + 1);
 
     // All pictures together get one raster of another size a frame; a first one always.
+    cache().setRasterisingTime(1e6);
     for (int frame = 0; frame < 60; ++frame) endFrame();
-    EXPECT_EQ(cache().get(sprite, 250, 250)->width, 250);
-    EXPECT_EQ(cache().get(other, 100, 100)->width, 100) << "a first raster";
-    EXPECT_EQ(cache().get(other, 120, 120)->width, 100) << "another size waits for the next frame";
+    EXPECT_FALSE(cache().get(sprite, 250, 250)->resized);
+    EXPECT_FALSE(cache().get(other, 200, 200)->resized) << "a first raster";
+    EXPECT_TRUE(cache().get(other, 240, 240)->resized) << "another size this frame";
     endFrame();
-    EXPECT_EQ(cache().get(other, 120, 120)->width, 120);
+    EXPECT_FALSE(cache().get(other, 260, 260)->resized);
+}
+
+// The pixels of a raster the cache holds, read back.
+std::vector<Uint32> pixelsOf(const TextureCache::Texture& t) {
+    std::vector<Uint32> out;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t.texture, nullptr, &pixels, &pitch) != 0) return out;
+    for (int y = 0; y < t.height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch);
+        out.insert(out.end(), row, row + t.width);
+    }
+    SDL_UnlockTexture(t.texture);
+    return out;
+}
+
+// The largest difference of one channel between two pictures of the same size, and
+// the mean one, of what shows: colours times their alpha (a transparent pixel's
+// colour is nothing to see).
+std::pair<int, double> differenceOf(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    auto shown = [](Uint32 p, int shift) {
+        const int alpha = static_cast<int>(p >> 24), channel = static_cast<int>((p >> shift) & 0xff);
+        return shift == 24 ? alpha : channel * alpha / 255;
+    };
+    int most = 0;
+    double sum = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int d = std::abs(shown(a[i], shift) - shown(b[i], shift));
+            most = std::max(most, d);
+            sum += d;
+        }
+    return {most, sum / (4.0 * static_cast<double>(std::max<std::size_t>(a.size(), 1)))};
+}
+
+TEST_F(TextureCacheTest, ALargeNewSizeIsResizedAtOnceAndMadeSharpABandAFrameOnceItStays) {
+    const Sprite sprite = artSprite("ui/play.svg");
+    cache().setRasterisingTime(0);  // nothing beyond a first raster fits in a frame
+    double now = 0;
+    auto endFrame = [&] { cache().endFrame(now += 1.0 / 60); };
+    ASSERT_FALSE(cache().get(sprite, 200, 200)->resized) << "the first raster, from the picture";
+    endFrame();
+
+    const TextureCache::Texture* grown = cache().get(sprite, 400, 400);  // more than a frame may rasterise
+    ASSERT_NE(grown, nullptr);
+    EXPECT_TRUE(grown->resized);
+    EXPECT_EQ(grown->width, 400);
+    const std::vector<Uint32> soft = pixelsOf(*grown);
+    const int height = grown->height;  // (the cache's pointers last only until it is next asked)
+    endFrame();
+
+    int frames = 0;
+    for (; frames < 1000; ++frames) {
+        const TextureCache::Texture* t = cache().get(sprite, 400, 400);
+        ASSERT_NE(t, nullptr);
+        if (!t->resized) break;
+        endFrame();
+    }
+    // Made sharp once steady, a band of the fewest rows every few frames (no time is left
+    // in any frame here).
+    const int bands = (height + TextureCache::kFewestBandRows - 1) / TextureCache::kFewestBandRows;
+    const int every = static_cast<int>(TextureCache::kFramesBetweenFewestBands);
+    EXPECT_NEAR(frames, TextureCache::kSteadyDraws + bands * every, every);
+    EXPECT_FALSE(cache().sharpening());
+    const TextureCache::Texture* sharp = cache().get(sprite, 400, 400);
+    EXPECT_EQ(sharp->width, 400);
+    EXPECT_EQ(cache().rasterCount(sprite.filePath), 2u) << "the sharp raster took the resized one's place";
+
+    // The bands put together are the picture rasterised whole; the resized one is near it.
+    FolderContent content(std::string(FOODTRUCK_SOURCE_DIR) + "/content");
+    const auto bytes = content.read(sprite.filePath, nullptr);
+    ASSERT_TRUE(bytes);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* rasterised = IMG_LoadSizedSVG_RW(rw, 400, 0);
+    SDL_RWclose(rw);
+    ASSERT_NE(rasterised, nullptr);
+    SDL_Surface* whole = SDL_ConvertSurfaceFormat(rasterised, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rasterised);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_EQ(whole->h, sharp->height);
+    std::vector<Uint32> expected;
+    for (int y = 0; y < whole->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(whole->pixels) + y * whole->pitch);
+        expected.insert(expected.end(), row, row + whole->w);
+    }
+    SDL_FreeSurface(whole);
+    const auto [most, mean] = differenceOf(pixelsOf(*sharp), expected);
+    EXPECT_LE(most, 24) << "band edges show (an edge pixel may differ by a tenth of its cover)";
+    EXPECT_LT(mean, 0.1);
+    const auto [softMost, softMean] = differenceOf(soft, expected);
+    (void)softMost;
+    EXPECT_LT(softMean, 6) << "the resized raster is the same picture, a little soft";
+
+    // Greyed out (a tint none of its rasters has): resized from an untinted one and tinted.
+    endFrame();
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    const TextureCache::Texture* greyed = cache().get(sprite, 420, 420, {false, false, grey});
+    ASSERT_NE(greyed, nullptr);
+    EXPECT_TRUE(greyed->resized);
+    EXPECT_EQ(greyed->tint, grey);
+    const std::vector<Uint32> greyPixels = pixelsOf(*greyed);
+    const Uint32 centre = greyPixels[greyPixels.size() / 2 + 210];
+    EXPECT_NEAR(static_cast<int>(centre >> 24), 255, 2);
+    EXPECT_LE(static_cast<int>(std::max({(centre >> 16) & 0xff, (centre >> 8) & 0xff, centre & 0xff})), 130) << std::hex << centre;
+}
+
+// Pictures brought to another size in memory keep their colours, edges and coverage.
+TEST(ResizedPixels, KeepsColourCoverageAndEdges) {
+    const Uint32 red = 0xffff0000u, clear = 0x00000000u, halfBlue = 0x800000ffu;
+    struct Case {
+        const char* what;
+        int width, height;
+        std::vector<Uint32> pixels;
+        int newWidth, newHeight;
+        int x, y;        // a pixel of the result
+        Uint32 expected;  // what it is, within 2 a channel
+    } cases[] = {
+        {"one colour grown", 2, 2, {red, red, red, red}, 7, 5, 3, 2, red},
+        {"one colour shrunk a lot", 8, 8, std::vector<Uint32>(64, halfBlue), 2, 2, 1, 1, halfBlue},
+        {"an edge grown: red a quarter covered, not darkened", 2, 1, {red, clear}, 4, 1, 2, 0, 0x40ff0000u},
+        {"shrunk to one pixel: a quarter covered", 4, 4, {red, red, clear, clear, red, red, clear, clear, clear, clear, clear, clear, clear, clear, clear, clear}, 1, 1, 0, 0, 0x40ff0000u},
+        {"a corner stays where it is", 4, 4, {red, clear, clear, clear, clear, clear, clear, clear, clear, clear, clear, clear, clear, clear, clear, clear}, 8, 8, 7, 7, clear},
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* out = resizedPixels(c.pixels.data(), c.width * 4, c.width, c.height, c.newWidth, c.newHeight, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(out, nullptr) << c.what;
+        EXPECT_EQ(out->w, c.newWidth);
+        EXPECT_EQ(out->h, c.newHeight);
+        const Uint32 got = static_cast<const Uint32*>(out->pixels)[c.y * (out->pitch / 4) + c.x];
+        for (int shift = 0; shift < 32; shift += 8)
+            EXPECT_NEAR(static_cast<int>((got >> shift) & 0xff), static_cast<int>((c.expected >> shift) & 0xff), 2)
+                << c.what << ": " << std::hex << got;
+        SDL_FreeSurface(out);
+    }
 }
 
 TEST_F(TextureCacheTest, KeepsRastersMirroredAndTintedAsDrawn) {
@@ -255,6 +398,60 @@ TEST(TurnedPixels, TurnsCounterClockwiseOnTheScreen) {
     EXPECT_EQ(at(0, 0) & 0xffffffu, 0xff0000u) << "in its own colour";
     EXPECT_EQ(at(1, 3) >> 24, 0u);
     SDL_FreeSurface(turned);
+}
+
+TEST(RotationalOrder, FindsTheTurnsThatBringAPictureBackToItself) {
+    struct Case {
+        const char* what;
+        int width, height;
+        bool (*inside)(float x, float y);  // from the centre, in pixels
+        int order;
+    } cases[] = {
+        {"a square", 24, 24, [](float x, float y) { return std::abs(x) < 8 && std::abs(y) < 8; }, 4},
+        {"an oblong", 32, 16, [](float x, float y) { return std::abs(x) < 12 && std::abs(y) < 5; }, 2},
+        {"a disc", 32, 32, [](float x, float y) { return x * x + y * y < 144; }, 12},
+        {"a square with a dot off its centre", 24, 24,
+         [](float x, float y) { return (std::abs(x) < 8 && std::abs(y) < 8) || (std::abs(x - 9.5f) < 1.5f && std::abs(y - 9.5f) < 1.5f); }, 1},
+    };
+    for (const Case& c : cases) {
+        // Drawn smooth: each pixel covered as much as it lies inside, from 4 x 4 samples.
+        std::vector<Uint32> pixels(static_cast<std::size_t>(c.width * c.height));
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                int covered = 0;
+                for (int i = 0; i < 16; ++i)
+                    covered += c.inside(x + (i % 4 + 0.5f) / 4 - c.width / 2.0f, y + (i / 4 + 0.5f) / 4 - c.height / 2.0f);
+                pixels[static_cast<std::size_t>(y * c.width + x)] = static_cast<Uint32>(covered * 255 / 16) << 24 | 0x3080c0u;
+            }
+        EXPECT_EQ(rotationalOrder(pixels.data(), c.width * 4, c.width, c.height, SDL_PIXELFORMAT_ARGB8888), c.order) << c.what;
+    }
+}
+
+TEST_F(TextureCacheTest, APictureAHalfTurnBringsBackSharesItsStampsWithTheOppositeAngles) {
+    const Sprite confetti = artSprite("particles/confetti.svg");  // a strip
+    double now = 0;
+    auto look = [](float angle) { return RasterLook{false, false, Color::white(), angle}; };
+    const TextureCache::Texture* tenth = cache().get(confetti, 30, 30, look(10));
+    ASSERT_NE(tenth, nullptr);
+    SDL_Texture* const pixels = tenth->texture;
+    EXPECT_EQ(tenth->angle, 10);
+    const TextureCache::Texture* opposite = cache().get(confetti, 30, 30, look(190));
+    ASSERT_NE(opposite, nullptr);
+    EXPECT_EQ(opposite->angle, 190) << "drawn as asked";
+    EXPECT_EQ(opposite->texture, pixels) << "with the same pixels";
+    EXPECT_NE(cache().get(confetti, 30, 30, look(100))->texture, pixels) << "a quarter turn is another picture";
+    const TextureCache::Texture* halfTurn = cache().get(confetti, 30, 30, look(180));
+    ASSERT_NE(halfTurn, nullptr);
+    EXPECT_EQ(halfTurn->angle, 180);
+
+    // Drawn at the opposite angle alone, the shared stamp stays; drawn no more, all go.
+    for (int frame = 0; frame < 90; ++frame) {
+        cache().get(confetti, 30, 30, look(190));
+        cache().endFrame(now += 1.0 / 60);
+    }
+    EXPECT_EQ(cache().get(confetti, 30, 30, look(190))->texture, pixels);
+    for (int frame = 0; frame < 90; ++frame) cache().endFrame(now += 1.0 / 60);
+    EXPECT_EQ(cache().rasterCount(confetti.filePath), 2u) << "the upright rasters (the first, and the one turned) stay longer";
 }
 
 TEST_F(TextureCacheTest, AMissingPictureIsReportedOnce) {
