@@ -84,17 +84,41 @@ __m128i addFour(__m128i s, __m128i d, __m128i alpha16) {
 }
 #endif
 
-void blendRowFrom(std::uint32_t* row, const std::uint32_t* src, int count, std::uint32_t alpha) {
+// A source pixel's colour times `tint` (each byte 0..256, alpha's 256): what SDL's
+// colour modulation does before blending.
+std::uint32_t tintPixel(std::uint32_t src, const std::array<std::uint32_t, 4>& tint) {
+    std::uint32_t out = 0;
+    for (int i = 0; i < 4; ++i) out |= ((((src >> (8 * i)) & 0xffu) * tint[i]) >> 8) << (8 * i);
+    return out;
+}
+
+#if defined(__SSE2__)
+// tintPixel for four pixels at once (the same results); `tint16` holds the tint's
+// four bytes widened, twice.
+__m128i tintFour(__m128i s, __m128i tint16) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), tint16), 8),
+                            _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), tint16), 8));
+}
+#endif
+
+// `tint` as in tintPixel; null when the source is drawn in its own colours.
+void blendRowFrom(std::uint32_t* row, const std::uint32_t* src, int count, std::uint32_t alpha, const std::array<std::uint32_t, 4>* tint) {
     int x = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha16 = _mm_set1_epi16(static_cast<short>(alpha));
     const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i tint16 = tint ? _mm_set_epi16(static_cast<short>((*tint)[3]), static_cast<short>((*tint)[2]), static_cast<short>((*tint)[1]),
+                                                static_cast<short>((*tint)[0]), static_cast<short>((*tint)[3]), static_cast<short>((*tint)[2]),
+                                                static_cast<short>((*tint)[1]), static_cast<short>((*tint)[0]))
+                                : zero;
     for (; x + 4 <= count; x += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
         // Most of a picture is clear (left as it is) or opaque (copied, when not faded).
         const __m128i alphas = _mm_and_si128(s, alphaBytes);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, zero)) == 0xffff) continue;
+        if (tint) s = tintFour(s, tint16);
         if (alpha == 256 && _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBytes)) == 0xffff) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), s);
             continue;
@@ -103,7 +127,7 @@ void blendRowFrom(std::uint32_t* row, const std::uint32_t* src, int count, std::
         _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), blendFour(s, d, alpha16));
     }
 #endif
-    for (; x < count; ++x) row[x] = blendPixel(row[x], src[x], alpha);
+    for (; x < count; ++x) row[x] = blendPixel(row[x], tint ? tintPixel(src[x], *tint) : src[x], alpha);
 }
 
 // Where along a row (x) a linear value v(x) = slope * x + at0 lies in [lo, hi): a
@@ -261,18 +285,23 @@ bool blendTurnedInto(SDL_Surface* surface, const SDL_Rect& clip, const TurnedSou
 }
 
 bool blendPictureInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, const void* src, int srcPitch,
-                      unsigned alpha) {
+                      SDL_Color colour) {
     if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Amask != 0xff000000u) return false;
     const SDL_Rect whole{0, 0, surface->w, surface->h};
     SDL_Rect bounds, area;
     if (!SDL_IntersectRect(&clip, &whole, &bounds) || !SDL_IntersectRect(&rect, &bounds, &area)) return true;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    const std::uint32_t a = alpha + (alpha >> 7);  // 0..256
+    const std::uint32_t a = colour.a + (colour.a >> 7);  // 0..256
+    // The tint's bytes in the surface's channel order, 255 counted as 256 (alpha's is 255).
+    std::array<std::uint32_t, 4> tint{};
+    const std::uint32_t packed = SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 255);
+    for (int i = 0; i < 4; ++i) tint[i] = ((packed >> (8 * i)) & 0xffu) + (((packed >> (8 * i)) & 0xffu) >> 7);
+    const bool tinted = colour.r != 255 || colour.g != 255 || colour.b != 255;
     for (int y = area.y; y < area.y + area.h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch) + area.x;
         const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src) + (y - rect.y) * srcPitch) +
                            (area.x - rect.x);
-        blendRowFrom(row, from, area.w, a);
+        blendRowFrom(row, from, area.w, a, tinted ? &tint : nullptr);
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;

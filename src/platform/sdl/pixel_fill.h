@@ -6,13 +6,13 @@
 // slower than copying).
 #pragma once
 
+#include <SDL_pixels.h>
 #include <SDL_rect.h>
 
 #include <array>
 #include <cstdint>
 
 struct SDL_Surface;
-struct SDL_Color;
 
 namespace pf {
 
@@ -21,11 +21,12 @@ namespace pf {
 bool blendRectInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, SDL_Color colour);
 
 // Blends `src` (pixels in the surface's own format, alpha in the top byte, `srcPitch`
-// bytes a row) over `rect` of `surface`, each pixel by its own alpha times `alpha`
-// (0..255), clipped to `clip` and the surface. False when the formats do not allow
+// bytes a row) over `rect` of `surface`, its colours times `colour`'s red, green and
+// blue (a tint, as SDL's colour modulation), each pixel by its own alpha times
+// `colour.a`, clipped to `clip` and the surface. False when the formats do not allow
 // it (nothing drawn).
 bool blendPictureInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, const void* src, int srcPitch,
-                      unsigned alpha);
+                      SDL_Color colour);
 
 // Where a picture lies on the target, turned: the top left corner of its pixels at
 // (ox, oy), its rows running along (ax, ay) and its columns down along (dx, dy), each

@@ -344,7 +344,7 @@ void SceneRenderer::copyRect(SDL_Rect dst, SDL_Texture* texture, float u0, float
         dst.y += (dst.h - src.h) / 2;
         dst.w = src.w;
         dst.h = src.h;
-        if (blend == Blend::Normal && c.r == 255 && c.g == 255 && c.b == 255 && canBlendDirectly(texture)) copy.kind = DrawCommand::Kind::BlendCopy;
+        if (blend == Blend::Normal && canBlendDirectly(texture)) copy.kind = DrawCommand::Kind::BlendCopy;
     }
     copy.dst = dst;
     record(std::move(copy));

@@ -173,7 +173,11 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
         const float cap = kMaxRasterSide * std::min(1.0f, info.aspect);
         const float needed = std::clamp(std::max(std::abs(width), std::abs(height) * info.aspect), 4.0f, cap);
         if (!chosen && look.angle != 0 && readable_ && isStampSize(width, height)) {
-            chosen = stamp(info, file, needed, look, shown);
+            // Stamps are untinted, tinted as they are blended: one set serves pieces of
+            // every colour (a shower of confetti in four colours).
+            Look untinted = look;
+            untinted.tint = Color::white();
+            chosen = stamp(info, file, needed, untinted, shown);
             if (!chosen) look.angle = 0;  // the upright raster, for the renderer to turn
         }
         if (!chosen) chosen = choose(info, file, needed, look, shown);

@@ -50,6 +50,7 @@ struct BlendCase {
     const char* what;
     Uint8 alpha;
     bool additive;
+    SDL_Color tint{255, 255, 255, 255};  // SDL's colour modulation (blendPictureInto only)
 };
 
 void PrintTo(const BlendCase& c, std::ostream* os) { *os << c.what; }
@@ -57,8 +58,8 @@ void PrintTo(const BlendCase& c, std::ostream* os) { *os << c.what; }
 class BlendLikeSdl : public ::testing::TestWithParam<BlendCase> {};
 
 // The same picture over the same background, by SDL's software renderer and in
-// memory: upright (blendPictureInto, or blendTurnedInto unturned when added) and
-// through blendTurnedInto unturned.
+// memory: upright (blendPictureInto, or blendTurnedInto unturned when added) and,
+// untinted, through blendTurnedInto unturned.
 TEST_P(BlendLikeSdl, WithinTwoRoundingSteps) {
     const BlendCase& c = GetParam();
     SdlSession session(SdlSession::Video::None);
@@ -73,6 +74,7 @@ TEST_P(BlendLikeSdl, WithinTwoRoundingSteps) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(bySdl->renderer(), picture);
     SDL_SetTextureBlendMode(texture, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(texture, c.alpha);
+    SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
     SDL_RenderCopy(bySdl->renderer(), texture, nullptr, nullptr);
     SDL_RenderFlush(bySdl->renderer());
     SDL_DestroyTexture(texture);
@@ -81,18 +83,23 @@ TEST_P(BlendLikeSdl, WithinTwoRoundingSteps) {
     const TurnedSource source{picture->pixels, picture->pitch, kSide, kSide};
     const TurnedPlace unturned{.ax = kSide, .dy = kSide};
     if (c.additive) ASSERT_TRUE(blendTurnedInto(upright->surface(), whole, source, unturned, c.alpha, true));
-    else ASSERT_TRUE(blendPictureInto(upright->surface(), whole, whole, picture->pixels, picture->pitch, c.alpha));
-    ASSERT_TRUE(blendTurnedInto(turned->surface(), whole, source, unturned, c.alpha, c.additive));
-
+    else ASSERT_TRUE(blendPictureInto(upright->surface(), whole, whole, picture->pixels, picture->pitch, {c.tint.r, c.tint.g, c.tint.b, c.alpha}));
     EXPECT_LE(worstChannel(bySdl->surface(), upright->surface()), 2);
-    EXPECT_EQ(worstChannel(upright->surface(), turned->surface()), 0) << "unturned, a turned picture is the picture itself";
+
+    const bool tinted = c.tint.r != 255 || c.tint.g != 255 || c.tint.b != 255;
+    if (!tinted) {
+        ASSERT_TRUE(blendTurnedInto(turned->surface(), whole, source, unturned, c.alpha, c.additive));
+        EXPECT_EQ(worstChannel(upright->surface(), turned->surface()), 0) << "unturned, a turned picture is the picture itself";
+    }
     SDL_FreeSurface(background);
     SDL_FreeSurface(picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blends, BlendLikeSdl,
                          ::testing::Values(BlendCase{"opaque", 255, false}, BlendCase{"faded", 140, false}, BlendCase{"added", 255, true},
-                                           BlendCase{"added and faded", 90, true}),
+                                           BlendCase{"added and faded", 90, true}, BlendCase{"tinted", 255, false, {255, 111, 168, 255}},
+                                           BlendCase{"tinted and faded", 170, false, {79, 179, 3, 255}},
+                                           BlendCase{"tinted black", 255, false, {0, 0, 0, 255}}),
                          ft::testing::nameFromWhat<BlendCase>);
 
 // A quarter turn counter-clockwise on the screen: the picture's top row runs up its
