@@ -143,6 +143,18 @@ void narrowTo(float slope, float at0, float lo, float hi, float& x0, float& x1) 
     x1 = std::min(x1, b + 1);
 }
 
+// Where along a row a linear value v(x) = slope * x + at0 stays at most `most`: a
+// range of x, widened by a pixel. A value that hardly changes along the row narrows
+// nothing (the pixels are tested exactly): where an edge runs almost along the row,
+// the x it crosses at is too far off by rounding.
+void narrowToAtMost(float slope, float at0, float most, float& x0, float& x1) {
+    constexpr float kLeastSlope = 1e-4f;
+    if (std::abs(slope) < kLeastSlope) return;
+    const float x = (most - at0) / slope;
+    if (slope > 0) x1 = std::min(x1, x + 1);
+    else x0 = std::max(x0, x - 1);
+}
+
 // s and t (fractions of a turned picture's width and height) at the centre of the
 // pixel x of a row: s = sx * x + sRow, t = tx * x + tRow.
 struct TurnedRow {
@@ -275,6 +287,9 @@ bool blendTurnedInto(SDL_Surface* surface, const SDL_Rect& clip, const TurnedSou
         float from = static_cast<float>(area.x), to = static_cast<float>(area.x + area.w);
         narrowTo(sx, sRow, p.s0, p.s1, from, to);
         narrowTo(tx, tRow, p.t0, p.t1, from, to);
+        // The part's own edges (a diagonal shine band is a small part of its box's rows).
+        for (int e = 0; e < p.edgeCount; ++e)
+            narrowToAtMost(p.edges[e][0] * sx + p.edges[e][1] * tx, p.edges[e][0] * sRow + p.edges[e][1] * tRow, p.edges[e][2], from, to);
         if (from >= to) continue;
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
         const int first = std::max(area.x, static_cast<int>(std::floor(from))), last = std::min(area.x + area.w, static_cast<int>(std::ceil(to)));

@@ -5,9 +5,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "platform/sdl/pixel_fill.h"
 #include "platform/sdl/render_target.h"
@@ -120,6 +122,70 @@ TEST(BlendTurnedInto, AQuarterTurnPutsEveryPixelInItsPlace) {
     EXPECT_EQ(misplaced, 0);
     SDL_FreeSurface(picture);
 }
+
+struct PartCase {
+    const char* what;
+    std::vector<float> s, t;  // the part's corners
+    TurnedPlace place;        // the picture's place, the part set from s and t
+};
+
+void PrintTo(const PartCase& c, std::ostream* os) { *os << c.what; }
+
+class BlendTurnedPart : public ::testing::TestWithParam<PartCase> {};
+
+// A part of a turned picture changes exactly the pixels whose centres lie inside it
+// (worked out here in double precision), each as drawing the whole picture does;
+// pixels within rounding of an edge may go either way.
+TEST_P(BlendTurnedPart, ChangesThePixelsInsideItsEdgesAsTheWholePicture) {
+    const PartCase& c = GetParam();
+    constexpr int kTarget = 160;
+    SdlSession session(SdlSession::Video::None);
+    auto part = OffscreenTarget::create(kTarget, kTarget, nullptr), whole = OffscreenTarget::create(kTarget, kTarget, nullptr),
+         untouched = OffscreenTarget::create(kTarget, kTarget, nullptr);
+    ASSERT_TRUE(session.ok() && part && whole && untouched);
+    SDL_Surface* picture = busyPicture(4, false);
+    SDL_Surface* background = busyPicture(5, false);
+    for (auto* target : {part.get(), whole.get(), untouched.get()}) SDL_BlitScaled(background, nullptr, target->surface(), nullptr);
+    const SDL_Rect all{0, 0, kTarget, kTarget};
+    const TurnedSource source{picture->pixels, picture->pitch, kSide, kSide};
+    TurnedPlace place = c.place;
+    ASSERT_TRUE(place.setPart(c.s.data(), c.t.data(), static_cast<int>(c.s.size())));
+    ASSERT_TRUE(blendTurnedInto(part->surface(), all, source, place, 200, false));
+    ASSERT_TRUE(blendTurnedInto(whole->surface(), all, source, c.place, 200, false));
+
+    const TurnedPlace& p = c.place;
+    const double det = static_cast<double>(p.ax) * p.dy - static_cast<double>(p.ay) * p.dx;
+    int wrong = 0, inside = 0;
+    for (int y = 0; y < kTarget; ++y)
+        for (int x = 0; x < kTarget; ++x) {
+            const double cx = x + 0.5 - p.ox, cy = y + 0.5 - p.oy;
+            const double s = (cx * p.dy - cy * p.dx) / det, t = (cy * p.ax - cx * p.ay) / det;
+            // How far inside the part's nearest edge the pixel's centre lies (negative: outside).
+            double margin = std::min({s - place.s0, place.s1 - s, t - place.t0, place.t1 - t});
+            for (int e = 0; e < place.edgeCount; ++e)
+                margin = std::min(margin, place.edges[e][2] - (place.edges[e][0] * s + place.edges[e][1] * t));
+            if (std::abs(margin) < 1e-4) continue;
+            inside += margin > 0;
+            wrong += at(part->surface(), x, y) != at((margin > 0 ? whole : untouched)->surface(), x, y);
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(inside, 100) << "the part covers pixels";
+    SDL_FreeSurface(picture);
+    SDL_FreeSurface(background);
+}
+
+// A picture 120 px wide turned by about 30 degrees, and upright.
+constexpr TurnedPlace kTurned{.ox = 20, .oy = 70, .ax = 104, .ay = -60, .dx = 45, .dy = 78};
+constexpr TurnedPlace kUpright{.ox = 10, .oy = 10, .ax = 140, .ay = 0, .dx = 0, .dy = 140};
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, BlendTurnedPart,
+    ::testing::Values(PartCase{"diagonal band", {0, 0.3f, 1, 1, 0.7f, 0}, {0.3f, 0, 0, 0.7f, 1, 1}, kTurned},
+                      PartCase{"diagonal band upright", {0, 0.3f, 1, 1, 0.7f, 0}, {0.3f, 0, 0, 0.7f, 1, 1}, kUpright},
+                      PartCase{"triangle", {0.1f, 0.9f, 0.5f}, {0.1f, 0.2f, 0.95f}, kTurned},
+                      PartCase{"band along the rows", {0, 1, 1, 0}, {0.4f, 0.40001f, 0.6f, 0.6f}, kUpright},
+                      PartCase{"corner", {0.5f, 1, 1}, {1, 0.5f, 1}, kUpright}),
+    ft::testing::nameFromWhat<PartCase>);
 
 }  // namespace
 }  // namespace pf
