@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/sdl/wide_blend.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -104,7 +106,7 @@ __m128i tintFour(__m128i s, __m128i tint16) {
 
 // `tint` as in tintPixel; null when the source is drawn in its own colours.
 void blendRowFrom(std::uint32_t* row, const std::uint32_t* src, int count, std::uint32_t alpha, const std::array<std::uint32_t, 4>* tint) {
-    int x = 0;
+    int x = blendEightsFrom(row, src, count, alpha, tint);
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha16 = _mm_set1_epi16(static_cast<short>(alpha));

@@ -97,11 +97,43 @@ TEST_P(BlendLikeSdl, WithinTwoRoundingSteps) {
     SDL_FreeSurface(picture);
 }
 
+// Whole rows go through the widest blend the processor has (eight, then four pixels
+// at a time); a column a pixel wide through the one-pixel blend: the same pixels.
+class PictureBlend : public ::testing::TestWithParam<BlendCase> {};
+
+TEST_P(PictureBlend, WholeRowsAsPixelByPixel) {
+    const BlendCase& c = GetParam();
+    constexpr int kWidth = 47;  // five runs of eight, one of four, three single pixels
+    SDL_Surface* rows = busyPicture(1, false);
+    SDL_Surface* pixels = busyPicture(1, false);
+    SDL_Surface* picture = busyPicture(2, true);
+    const SDL_Color colour{c.tint.r, c.tint.g, c.tint.b, c.alpha};
+    const SDL_Rect area{0, 0, kWidth, kSide};
+    ASSERT_TRUE(blendPictureInto(rows, area, area, picture->pixels, picture->pitch, colour));
+    for (int x = 0; x < kWidth; ++x) {
+        const SDL_Rect column{x, 0, 1, kSide};
+        ASSERT_TRUE(blendPictureInto(pixels, area, column, picture->pixels, picture->pitch, colour));
+    }
+    int differing = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) differing += at(rows, x, y) != at(pixels, x, y);
+    EXPECT_EQ(differing, 0);
+    SDL_FreeSurface(rows);
+    SDL_FreeSurface(pixels);
+    SDL_FreeSurface(picture);
+}
+
 INSTANTIATE_TEST_SUITE_P(Blends, BlendLikeSdl,
                          ::testing::Values(BlendCase{"opaque", 255, false}, BlendCase{"faded", 140, false}, BlendCase{"added", 255, true},
                                            BlendCase{"added and faded", 90, true}, BlendCase{"tinted", 255, false, {255, 111, 168, 255}},
                                            BlendCase{"tinted and faded", 170, false, {79, 179, 3, 255}},
                                            BlendCase{"tinted black", 255, false, {0, 0, 0, 255}}),
+                         ft::testing::nameFromWhat<BlendCase>);
+
+INSTANTIATE_TEST_SUITE_P(Blends, PictureBlend,
+                         ::testing::Values(BlendCase{"opaque", 255, false}, BlendCase{"faded", 140, false},
+                                           BlendCase{"tinted", 255, false, {255, 111, 168, 255}},
+                                           BlendCase{"tinted and faded", 170, false, {79, 179, 3, 255}}),
                          ft::testing::nameFromWhat<BlendCase>);
 
 // A quarter turn counter-clockwise on the screen: the picture's top row runs up its
