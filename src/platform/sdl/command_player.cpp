@@ -21,14 +21,16 @@ void copy(SDL_Renderer* renderer, const DrawCommand& c) {
     SDL_RenderCopy(renderer, c.texture, &c.src, &c.dst);
 }
 
-// An unscaled blended copy straight into the picture in memory, tinted and faded.
+// A blended copy straight into the picture in memory, tinted, faded and scaled.
 void blendCopy(SDL_Renderer* renderer, SDL_Surface* pixels, const DrawCommand& c, const Place& at) {
     void* from = nullptr;
     int pitch = 0;
     const SDL_Rect onTarget{c.dst.x + at.viewport.x, c.dst.y + at.viewport.y, c.dst.w, c.dst.h};
     if (SDL_LockTexture(c.texture, &c.src, &from, &pitch) == 0) {
         SDL_RenderFlush(renderer);  // what is queued lies below
-        const bool done = blendPictureInto(pixels, onTarget, at.visible, from, pitch, c.colour);
+        const bool done = c.src.w == c.dst.w && c.src.h == c.dst.h
+                              ? blendPictureInto(pixels, onTarget, at.visible, from, pitch, c.colour)
+                              : blendScaledInto(pixels, onTarget, at.visible, from, pitch, c.src.w, c.src.h, c.colour);
         SDL_UnlockTexture(c.texture);
         if (done) return;
     }

@@ -21,7 +21,7 @@ struct DrawCommand {
         Fill,       // SDL fills `dst` with `colour` in `blend`
         BlendFill,  // `colour` blended over `dst` in memory (pixel_fill)
         Copy,       // SDL copies `src` of the texture to `dst`, `colour` its colour and alpha modulation
-        BlendCopy,  // `src` of the texture blended over `dst` in memory, tinted and faded by `colour`
+        BlendCopy,  // `src` of the texture blended over `dst` in memory (stretched, nearest), tinted and faded by `colour`
         Triangles,  // SDL draws `vertices` (by `indices`), textured when there is a texture
         BlendTurned,  // the texture (or plain `colour`) blended in memory where `turned` puts it,
                       // faded by `colour.a`, in `blend` (the same as its `vertices` as Triangles)

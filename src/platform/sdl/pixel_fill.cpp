@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "platform/sdl/wide_blend.h"
 
@@ -301,24 +302,68 @@ bool blendTurnedInto(SDL_Surface* surface, const SDL_Rect& clip, const TurnedSou
     return true;
 }
 
+namespace {
+
+// A picture's tint (red, green and blue) as blendRowFrom takes it: its bytes in the
+// surface's channel order, 255 counted as 256 (alpha's is 255).
+struct RowTint {
+    std::array<std::uint32_t, 4> bytes{};
+    bool tinted = false;
+    RowTint(const SDL_PixelFormat* format, SDL_Color colour) : tinted(colour.r != 255 || colour.g != 255 || colour.b != 255) {
+        const std::uint32_t packed = SDL_MapRGBA(format, colour.r, colour.g, colour.b, 255);
+        for (int i = 0; i < 4; ++i) bytes[i] = ((packed >> (8 * i)) & 0xffu) + (((packed >> (8 * i)) & 0xffu) >> 7);
+    }
+    const std::array<std::uint32_t, 4>* get() const { return tinted ? &bytes : nullptr; }
+};
+
+bool blendsPictures(const SDL_Surface* surface) {
+    return surface && surface->format->BytesPerPixel == 4 && surface->format->Amask == 0xff000000u;
+}
+
+}  // namespace
+
 bool blendPictureInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, const void* src, int srcPitch,
                       SDL_Color colour) {
-    if (!surface || surface->format->BytesPerPixel != 4 || surface->format->Amask != 0xff000000u) return false;
+    if (!blendsPictures(surface)) return false;
     const SDL_Rect whole{0, 0, surface->w, surface->h};
     SDL_Rect bounds, area;
     if (!SDL_IntersectRect(&clip, &whole, &bounds) || !SDL_IntersectRect(&rect, &bounds, &area)) return true;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     const std::uint32_t a = colour.a + (colour.a >> 7);  // 0..256
-    // The tint's bytes in the surface's channel order, 255 counted as 256 (alpha's is 255).
-    std::array<std::uint32_t, 4> tint{};
-    const std::uint32_t packed = SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 255);
-    for (int i = 0; i < 4; ++i) tint[i] = ((packed >> (8 * i)) & 0xffu) + (((packed >> (8 * i)) & 0xffu) >> 7);
-    const bool tinted = colour.r != 255 || colour.g != 255 || colour.b != 255;
+    const RowTint tint(surface->format, colour);
     for (int y = area.y; y < area.y + area.h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch) + area.x;
         const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src) + (y - rect.y) * srcPitch) +
                            (area.x - rect.x);
-        blendRowFrom(row, from, area.w, a, tinted ? &tint : nullptr);
+        blendRowFrom(row, from, area.w, a, tint.get());
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
+
+bool blendScaledInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, const void* src, int srcPitch, int srcWidth,
+                     int srcHeight, SDL_Color colour) {
+    if (!blendsPictures(surface) || srcWidth <= 0 || srcHeight <= 0) return false;
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    SDL_Rect bounds, area;
+    if (!SDL_IntersectRect(&clip, &whole, &bounds) || !SDL_IntersectRect(&rect, &bounds, &area)) return true;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const std::uint32_t a = colour.a + (colour.a >> 7);  // 0..256
+    const RowTint tint(surface->format, colour);
+    // The source pixel under the centre of target pixel i of `length`: whole numbers
+    // only, so that it depends on nothing but where the pixel is.
+    auto under = [](int i, int length, int sourceLength) {
+        return static_cast<int>((2 * static_cast<std::int64_t>(i) + 1) * sourceLength / (2 * static_cast<std::int64_t>(length)));
+    };
+    std::vector<int> columns(static_cast<std::size_t>(area.w));
+    for (int x = 0; x < area.w; ++x) columns[static_cast<std::size_t>(x)] = under(area.x + x - rect.x, rect.w, srcWidth);
+    std::vector<std::uint32_t> gathered(static_cast<std::size_t>(area.w));
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src) +
+                                                                 under(y - rect.y, rect.h, srcHeight) * static_cast<std::ptrdiff_t>(srcPitch));
+        for (int x = 0; x < area.w; ++x) gathered[static_cast<std::size_t>(x)] = line[columns[static_cast<std::size_t>(x)]];
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch) + area.x;
+        blendRowFrom(row, gathered.data(), area.w, a, tint.get());
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;

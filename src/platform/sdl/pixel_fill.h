@@ -28,6 +28,12 @@ bool blendRectInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& c
 bool blendPictureInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, const void* src, int srcPitch,
                       SDL_Color colour);
 
+// blendPictureInto for a source of `srcWidth` x `srcHeight` pixels stretched over
+// `rect`: each target pixel takes the source pixel under its centre (the nearest), so
+// that drawing in pieces is the same as drawing whole (SDL's scaled copy is not).
+bool blendScaledInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, const void* src, int srcPitch, int srcWidth,
+                     int srcHeight, SDL_Color colour);
+
 // Where a picture lies on the target, turned: the top left corner of its pixels at
 // (ox, oy), its rows running along (ax, ay) and its columns down along (dx, dy), each
 // the whole picture's length; of it, only the part from (s0, t0) to (s1, t1) (fractions

@@ -344,13 +344,13 @@ void SceneRenderer::copyRect(SDL_Rect dst, SDL_Texture* texture, float u0, float
         dst.y += (dst.h - src.h) / 2;
         dst.w = src.w;
         dst.h = src.h;
-        if (blend == Blend::Normal && canBlendDirectly(texture)) copy.kind = DrawCommand::Kind::BlendCopy;
     }
+    if (blend == Blend::Normal && canBlendDirectly(texture)) copy.kind = DrawCommand::Kind::BlendCopy;
     copy.dst = dst;
     record(std::move(copy));
 }
 
-// Whether an unscaled blended copy of `texture` can go straight into the picture in
+// Whether a blended copy of `texture` can go straight into the picture in
 // memory: its pixels can be read, in the picture's own format.
 bool SceneRenderer::canBlendDirectly(SDL_Texture* texture) const {
     int access = 0;

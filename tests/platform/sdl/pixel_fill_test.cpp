@@ -155,6 +155,48 @@ TEST(BlendTurnedInto, AQuarterTurnPutsEveryPixelInItsPlace) {
     SDL_FreeSurface(picture);
 }
 
+struct StretchCase {
+    const char* what;
+    int width, height;  // of the target rectangle the picture is stretched over
+};
+
+void PrintTo(const StretchCase& c, std::ostream* os) { *os << c.what; }
+
+class BlendScaled : public ::testing::TestWithParam<StretchCase> {};
+
+// A stretched picture blends as the picture stretched beforehand (each pixel the
+// source pixel under its centre, worked out here in floating point) blended unscaled.
+TEST_P(BlendScaled, AsThePictureStretchedBeforehand) {
+    const StretchCase& c = GetParam();
+    SDL_Surface* picture = busyPicture(6, true);
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x)
+            at(stretched, x, y) = at(picture, static_cast<int>(std::floor((x + 0.5) * kSide / c.width)),
+                                     static_cast<int>(std::floor((y + 0.5) * kSide / c.height)));
+    constexpr int kTarget = 120;
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, kTarget, kTarget, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, kTarget, kTarget, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* background = busyPicture(7, false);
+    SDL_BlitScaled(background, nullptr, scaled, nullptr);
+    SDL_BlitScaled(background, nullptr, reference, nullptr);
+    const SDL_Rect rect{-3, 5, c.width, c.height}, all{0, 0, kTarget, kTarget};
+    const SDL_Color colour{230, 150, 255, 200};
+    ASSERT_TRUE(blendScaledInto(scaled, rect, all, picture->pixels, picture->pitch, kSide, kSide, colour));
+    ASSERT_TRUE(blendPictureInto(reference, rect, all, stretched->pixels, stretched->pitch, colour));
+    int differing = 0;
+    for (int y = 0; y < kTarget; ++y)
+        for (int x = 0; x < kTarget; ++x) differing += at(scaled, x, y) != at(reference, x, y);
+    EXPECT_EQ(differing, 0);
+    for (SDL_Surface* s : {picture, stretched, scaled, reference, background}) SDL_FreeSurface(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stretches, BlendScaled,
+                         ::testing::Values(StretchCase{"unscaled", kSide, kSide}, StretchCase{"twice as large", 2 * kSide, 2 * kSide},
+                                           StretchCase{"a little smaller", 45, 41}, StretchCase{"wider and flatter", 113, 19},
+                                           StretchCase{"to a few pixels", 5, 3}),
+                         ft::testing::nameFromWhat<StretchCase>);
+
 struct PartCase {
     const char* what;
     std::vector<float> s, t;  // the part's corners
