@@ -320,10 +320,10 @@ bool blendsPictures(const SDL_Surface* surface) {
     return surface && surface->format->BytesPerPixel == 4 && surface->format->Amask == 0xff000000u;
 }
 
-}  // namespace
-
-bool blendPictureInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, const void* src, int srcPitch,
-                      SDL_Color colour) {
+// Blends, for each row y of `rect` within `clip` and the surface, the source pixels
+// `rowSource(y, area)` gives for the columns of `area` (the part of `rect` drawn).
+template <typename RowSource>
+bool blendRows(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, SDL_Color colour, RowSource rowSource) {
     if (!blendsPictures(surface)) return false;
     const SDL_Rect whole{0, 0, surface->w, surface->h};
     SDL_Rect bounds, area;
@@ -333,40 +333,40 @@ bool blendPictureInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect
     const RowTint tint(surface->format, colour);
     for (int y = area.y; y < area.y + area.h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch) + area.x;
-        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src) + (y - rect.y) * srcPitch) +
-                           (area.x - rect.x);
-        blendRowFrom(row, from, area.w, a, tint.get());
+        blendRowFrom(row, rowSource(y, area), area.w, a, tint.get());
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
 }
 
+}  // namespace
+
+bool blendPictureInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, const void* src, int srcPitch,
+                      SDL_Color colour) {
+    return blendRows(surface, rect, clip, colour, [&](int y, const SDL_Rect& area) {
+        return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src) + (y - rect.y) * srcPitch) + (area.x - rect.x);
+    });
+}
+
 bool blendScaledInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, const void* src, int srcPitch, int srcWidth,
                      int srcHeight, SDL_Color colour) {
-    if (!blendsPictures(surface) || srcWidth <= 0 || srcHeight <= 0) return false;
-    const SDL_Rect whole{0, 0, surface->w, surface->h};
-    SDL_Rect bounds, area;
-    if (!SDL_IntersectRect(&clip, &whole, &bounds) || !SDL_IntersectRect(&rect, &bounds, &area)) return true;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    const std::uint32_t a = colour.a + (colour.a >> 7);  // 0..256
-    const RowTint tint(surface->format, colour);
+    if (srcWidth <= 0 || srcHeight <= 0) return false;
     // The source pixel under the centre of target pixel i of `length`: whole numbers
     // only, so that it depends on nothing but where the pixel is.
     auto under = [](int i, int length, int sourceLength) {
         return static_cast<int>((2 * static_cast<std::int64_t>(i) + 1) * sourceLength / (2 * static_cast<std::int64_t>(length)));
     };
-    std::vector<int> columns(static_cast<std::size_t>(area.w));
-    for (int x = 0; x < area.w; ++x) columns[static_cast<std::size_t>(x)] = under(area.x + x - rect.x, rect.w, srcWidth);
-    std::vector<std::uint32_t> gathered(static_cast<std::size_t>(area.w));
-    for (int y = area.y; y < area.y + area.h; ++y) {
+    std::vector<int> columns;  // of the source, for the columns drawn
+    std::vector<std::uint32_t> gathered;
+    return blendRows(surface, rect, clip, colour, [&](int y, const SDL_Rect& area) {
+        if (columns.empty())
+            for (int x = area.x; x < area.x + area.w; ++x) columns.push_back(under(x - rect.x, rect.w, srcWidth));
         const auto* line = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src) +
                                                                  under(y - rect.y, rect.h, srcHeight) * static_cast<std::ptrdiff_t>(srcPitch));
-        for (int x = 0; x < area.w; ++x) gathered[static_cast<std::size_t>(x)] = line[columns[static_cast<std::size_t>(x)]];
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch) + area.x;
-        blendRowFrom(row, gathered.data(), area.w, a, tint.get());
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return true;
+        gathered.resize(columns.size());
+        for (std::size_t x = 0; x < columns.size(); ++x) gathered[x] = line[columns[x]];
+        return static_cast<const std::uint32_t*>(gathered.data());
+    });
 }
 
 bool blendRectInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, SDL_Color colour) {
