@@ -112,10 +112,8 @@ void blendRowFrom(std::uint32_t* row, const std::uint32_t* src, int count, std::
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha16 = _mm_set1_epi16(static_cast<short>(alpha));
     const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
-    const __m128i tint16 = tint ? _mm_set_epi16(static_cast<short>((*tint)[3]), static_cast<short>((*tint)[2]), static_cast<short>((*tint)[1]),
-                                                static_cast<short>((*tint)[0]), static_cast<short>((*tint)[3]), static_cast<short>((*tint)[2]),
-                                                static_cast<short>((*tint)[1]), static_cast<short>((*tint)[0]))
-                                : zero;
+    const auto t = [&](int i) { return tint ? static_cast<short>((*tint)[i]) : short{0}; };
+    const __m128i tint16 = _mm_set_epi16(t(3), t(2), t(1), t(0), t(3), t(2), t(1), t(0));
     for (; x + 4 <= count; x += 4) {
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
         // Most of a picture is clear (left as it is) or opaque (copied, when not faded).

@@ -29,6 +29,7 @@ WIDE __m256i blendWidened(__m256i s, __m256i d, __m256i alpha16) {
     return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(s, w), _mm256_mullo_epi16(d, _mm256_sub_epi16(all, w))), 8);
 }
 
+// The source's colours times the tint (pixel_fill's tintPixel, eight at a time).
 WIDE __m256i tinted(__m256i s, __m256i tint16) {
     const __m256i zero = _mm256_setzero_si256();
     return _mm256_packus_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), tint16), 8),
@@ -66,20 +67,18 @@ WIDE __m256i tinted(__m256i s, __m256i tint16) {
 
 #undef WIDE
 
-}  // namespace
-
 bool wideBlendAvailable() {
     static const bool available = __builtin_cpu_supports("avx2");
     return available;
 }
+
+}  // namespace
 
 int blendEightsFrom(std::uint32_t* row, const std::uint32_t* src, int count, std::uint32_t alpha, const std::array<std::uint32_t, 4>* tint) {
     return wideBlendAvailable() ? blendEights(row, src, count, alpha, tint) : 0;
 }
 
 #else
-
-bool wideBlendAvailable() { return false; }
 
 int blendEightsFrom(std::uint32_t*, const std::uint32_t*, int, std::uint32_t, const std::array<std::uint32_t, 4>*) { return 0; }
 

@@ -8,9 +8,6 @@
 
 namespace pf {
 
-// Whether blendEightsFrom does anything on this processor.
-bool wideBlendAvailable();
-
 // Blends the first count - count % 8 pixels of `src` over `row` exactly as
 // pixel_fill's row blend does (`alpha` 0..256, `tint` each byte 0..256 in the pixels'
 // channel order, or null); returns how many it blended (0 without AVX2).
