@@ -170,6 +170,19 @@ def pour_collider():
     return [round(math.cos(a) * dx - math.sin(a) * dy, 3), round(math.sin(a) * dx + math.cos(a) * dy, 3)]
 
 
+
+def stove_switches(slot, off_name, off_call):
+    """the stove's on and off switches under its slot; the on switch starts locked"""
+    out = []
+    for name, x, pic, call, active in (("StoveOnButton", -0.9, "cooking/switch-on.svg", "switchOnStove", True),
+                                        (off_name, 0.9, "cooking/switch-off.svg", off_call, False)):
+        button = {"type": "Button", "onClick": [{"target": "Manager", "call": call}]}
+        if name == "StoveOnButton":
+            button["interactable"] = False
+        out.append(ui(name, (slot[0] + x, slot[1] - 0.35), (90, 90),
+                      [canvas(2), image(pic), button, {"type": "LockedLook"}], active=active, scale=0.01))
+    return out
+
 def station():
     sizzle = {"type": "AnimationPlayer", "enabled": False, "length": 0.3, "tracks": [
         {"property": "rotation", "keys": [{"time": 0, "value": [0, 0, -2]}, {"time": 0.15, "value": [0, 0, 2]},
@@ -193,14 +206,7 @@ def station():
                        alpha=0.0, layer=L_POUR, collider=[3.2, 3.2], offset=pour_collider(), rot=POUR_TURN)
     slot = sprite("StoveSlot", "cooking/stove.svg", SLOT, [4.4, 2.4], 2, alpha=0.0, layer=L_SLOT, collider=[4.4, 2.4],
                   children=[cooktop, pour_pose])
-    switches = []
-    for name, x, pic, call, active in (("StoveOnButton", -0.9, "cooking/switch-on.svg", "switchOnStove", True),
-                                        ("StoveOffButton", 0.9, "cooking/switch-off.svg", "switchOffStove", False)):
-        button = {"type": "Button", "onClick": [{"target": "Manager", "call": call}]}
-        if name == "StoveOnButton":
-            button["interactable"] = False
-        switches.append(ui(name, (SLOT[0] + x, SLOT[1] - 0.35), (90, 90),
-                           [canvas(2), image(pic), button, {"type": "LockedLook"}], active=active, scale=0.01))
+    switches = stove_switches(SLOT, "StoveOffButton", "switchOffStove")
     plate = sprite("PattyPlate", "cooking/plate.svg", (1.0, -3.45), [2.6, 0.73], 2, children=[
         sprite("PattyOnPlate", "burger/patty-cooked.svg", (0, 0.25), [1.5, 0.67], 3, alpha=0.0, layer=L_PLATE,
                collider=[2.6, 1.6]),

@@ -9,7 +9,7 @@ import math
 import os
 
 from burger_scene import (L_KID, write_scene, animator, bursts, canvas, celebration, draggable, ghost, image, kid, move, node,
-                          particles, sprite, steam, tool, ui)
+                          particles, sprite, steam, stove_switches, tool, ui)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'content', 'scenes', '6PastaMaking.json')
 
@@ -127,15 +127,7 @@ def pasta_env():
 
 
 def switches():
-    out = []
-    for name, x, pic, call, active in (("StoveOnButton", -0.9, "cooking/switch-on.svg", "switchOnStove", True),
-                                        ("SwitchOffButton", 0.9, "cooking/switch-off.svg", "SwitchOffStove", False)):
-        button = {"type": "Button", "onClick": [{"target": "Manager", "call": call}]}
-        if name == "StoveOnButton":
-            button["interactable"] = False
-        out.append(ui(name, (SLOT[0] + x, SLOT[1] - 0.35), (90, 90),
-                      [canvas(2), image(pic), button, {"type": "LockedLook"}], active=active, scale=0.01))
-    return node("Switches", (0, 0), children=out)
+    return node("Switches", (0, 0), children=stove_switches(SLOT, "SwitchOffButton", "SwitchOffStove"))
 
 
 # ---- the tools on the screen canvas -------------------------------------------------
