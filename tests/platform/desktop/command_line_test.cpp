@@ -78,12 +78,38 @@ TEST(CommandLine, DefaultsAndTheFixedFrameRate) {
     ASSERT_EQ(windowed.outcome, Outcome::Run);
     EXPECT_EQ(windowed.options.width, 1280);
     EXPECT_EQ(windowed.options.height, 720);
-    EXPECT_EQ(windowed.options.seed, 1u);
+    EXPECT_FALSE(windowed.options.seed);
     EXPECT_FALSE(windowed.options.fixedFps()) << "a window steps at the real frame time";
 
     const CommandLineResult headless = parseCommandLine({"--headless", "--seconds", "1"});
     EXPECT_EQ(headless.options.fixedFps(), 60);
     EXPECT_EQ(parseCommandLine({"--fps", "24"}).options.fixedFps(), 24);
+}
+
+// A phone launches without --seed: its random picks come from the clock reading the
+// platform takes at start-up, so the gate's question differs from launch to launch.
+// Given seeds, headless runs and replays play out the same every time.
+TEST(CommandLine, TheSeedComesFromTheClockOnlyForAPlayersLaunch) {
+    struct Case {
+        std::vector<std::string> args;
+        std::uint64_t expected;  // with the clock reading 7777
+    };
+    const Case cases[] = {
+        {{}, 7777},
+        {{"--autoplay"}, 7777},
+        {{"--seed", "42"}, 42},
+        {{"--seed", "1"}, 1},
+        {{"--headless", "--seconds", "1"}, 1},
+        {{"--headless", "--seconds", "1", "--seed", "9"}, 9},
+        {{"--replay", "taps.txt"}, 1},
+        {{"--replay", "taps.txt", "--seed", "5"}, 5},
+    };
+    for (const Case& c : cases) {
+        const CommandLineResult parsed = parseCommandLine(c.args);
+        ASSERT_EQ(parsed.outcome, Outcome::Run) << parsed.error;
+        EXPECT_EQ(parsed.options.seedOfRun(7777), c.expected) << ::testing::PrintToString(c.args);
+    }
+    EXPECT_NE(parseCommandLine({}).options.seedOfRun(1234), parseCommandLine({}).options.seedOfRun(5678));
 }
 
 TEST(CommandLine, HelpExitsWithZeroAndListsEveryFlag) {
