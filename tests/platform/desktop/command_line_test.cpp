@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/desktop/command_line.h"
+#include "platform/parental_gate.h"
 
 namespace pf {
 namespace {
@@ -110,6 +113,31 @@ TEST(CommandLine, TheSeedComesFromTheClockOnlyForAPlayersLaunch) {
         EXPECT_EQ(parsed.options.seedOfRun(7777), c.expected) << ::testing::PrintToString(c.args);
     }
     EXPECT_NE(parseCommandLine({}).options.seedOfRun(1234), parseCommandLine({}).options.seedOfRun(5678));
+}
+
+// What a child sees of the gate: the question and where each answer stands.
+std::string gateScreen(std::uint64_t seed) {
+    ParentalGate gate(static_cast<std::uint32_t>(seed));  // seeded as the desktop app seeds it
+    gate.ask([] {});
+    std::vector<OverlayBox> boxes;
+    gate.draw(boxes);
+    std::string screen;
+    for (const OverlayBox& box : boxes) screen += box.text + "|";
+    return screen;
+}
+
+// A child who watched the gate once must not pass it by position: launches a few
+// seconds apart, each seeded from the clock, show other questions or other orders.
+TEST(CommandLine, LaunchesFromTheClockAskDifferentGates) {
+    const CommandLine launch = parseCommandLine({}).options;
+    const std::uint64_t now = 1'798'848'000'000'000'000ull;  // the clock's nanoseconds on 2027-01-02
+    std::set<std::string> seen;
+    constexpr int kLaunches = 6;
+    for (int i = 0; i < kLaunches; ++i) seen.insert(gateScreen(launch.seedOfRun(now + i * 3'000'000'000ull)));
+    EXPECT_GE(seen.size(), kLaunches - 1u) << "nearly every launch asks its own gate";
+    // A run with --seed asks the same gate every time.
+    const CommandLine seeded = parseCommandLine({"--seed", "7"}).options;
+    EXPECT_EQ(gateScreen(seeded.seedOfRun(now)), gateScreen(seeded.seedOfRun(now + 1)));
 }
 
 TEST(CommandLine, HelpExitsWithZeroAndListsEveryFlag) {
