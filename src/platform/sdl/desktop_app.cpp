@@ -45,7 +45,8 @@ constexpr Uint32 kPausedWaitMs = 50;
 // Nanoseconds of the wall clock: a phone launches without --seed, and each launch
 // must ask its own gate question and make its own random picks.
 std::uint64_t clockReading() {
-    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count());
 }
 
 std::string prefFolder() {
