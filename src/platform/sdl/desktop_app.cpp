@@ -144,6 +144,7 @@ int DesktopApp::Impl::start() {
             return 2;
         }
         replay = std::move(parsed.events);
+        if (!opt.seed && parsed.seed) seed = *parsed.seed;  // the recorded run's own
     }
     if (opt.autoplay && !autoplayFactory()) {
         log.error("autoplay is not available in this build");
@@ -197,7 +198,7 @@ int DesktopApp::Impl::start() {
 
 bool DesktopApp::Impl::prepareFiles() {
     if (!opt.recordFile.empty()) {
-        recorder = std::make_unique<InputRecorder>(opt.recordFile);
+        recorder = std::make_unique<InputRecorder>(opt.recordFile, seed);
         if (!recorder->ok()) {
             log.error("--record: cannot write " + opt.recordFile);
             return false;
