@@ -171,8 +171,8 @@ std::string usageText(std::string_view program) {
                           unless --screenshot-every is given)
   --screenshot-every S    a screenshot every S seconds of frame time
   --offline               the network is unreachable
-  --seed N                seed of every random choice (default: the clock;
-                          1 with --headless or --replay)
+  --seed N                seed of every random choice (default: the clock; 1 with
+                          --headless; with --replay the recording's own, else 1)
   --log FILE              also write every log line to FILE
   --record FILE           write the pointer and back-key events to FILE
   --replay FILE           play the pointer and back-key events of FILE

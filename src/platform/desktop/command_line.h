@@ -31,9 +31,10 @@ struct CommandLine {
     std::optional<int> fixedFps() const { return fps ? fps : headless ? std::optional<int>(60) : std::nullopt; }
 
     // The seed of every random choice: the one given; else 1 for a headless run or a
-    // replay, which must play out the same every time; else `clockReading`, which the
-    // platform takes at start-up, so that a player's launches differ (the gate's
-    // question, the called kid, the random dish).
+    // replay, which must play out the same every time (a replay whose recording names
+    // its seed takes that one instead); else `clockReading`, which the platform takes
+    // at start-up, so that a player's launches differ (the gate's question, the called
+    // kid, the random dish).
     std::uint64_t seedOfRun(std::uint64_t clockReading) const {
         if (seed) return *seed;
         return headless || !replayFile.empty() ? 1 : clockReading;
