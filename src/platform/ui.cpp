@@ -94,16 +94,17 @@ bool isCue(Engine& engine, const SceneObject& element) {
 
 // The button a press at `screenPoint` is for. Walking down from the topmost image: the
 // first picture under the finger ends the walk (a panel shields what lies below it);
-// the touch areas of pressable buttons drawn above it are candidates too. Where areas
-// meet, the current cue wins, then a picture the finger is on, then the nearest.
+// the touch areas of pressable buttons drawn above it are candidates too. A button whose
+// picture the finger is on keeps the press; where only grown areas meet, the current
+// cue wins, then the nearest picture.
 Button* UISystem::buttonAt(Vec2 screenPoint) const {
     struct Candidate {
         Button* button = nullptr;
         bool cue = false, onPicture = false;
         float pixelsAway = 0;
         bool beats(const Candidate& other) const {
-            if (cue != other.cue) return cue;
             if (onPicture != other.onPicture) return onPicture;
+            if (cue != other.cue) return cue;
             return pixelsAway < other.pixelsAway;
         }
     };

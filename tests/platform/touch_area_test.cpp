@@ -1,7 +1,7 @@
 // A small finger lands roughly: a button drawn smaller than the touch size takes presses
-// around its picture, two such areas that meet are shared out toward what pulses, then
-// toward the nearer button; a panel above still shields what lies below, and no area
-// reaches into the banner's band.
+// around its picture; a press on a picture stays with its button, and where only grown
+// areas meet it goes to what pulses, then to the nearer button; a panel above still
+// shields what lies below, and no area reaches into the banner's band.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -25,7 +25,7 @@ const char* kScene = R"({"objects": [
   {"name": "Canvas", "ui": {}, "components": [{"type": "Canvas", "screen": true}], "children": [
     {"name": "Knob", "ui": {"position": [-4, 0], "size": [0.5, 0.5]}, "components": [{"type": "Image"}, {"type": "Button"}]},
     {"name": "Left", "ui": {"position": [0, 0], "size": [0.5, 0.5]}, "components": [{"type": "Image"}, {"type": "Button"}]},
-    {"name": "Right", "ui": {"position": [1, 0], "size": [0.5, 0.5]}, "components": [{"type": "Image"}, {"type": "Button"}]},
+    {"name": "Right", "ui": {"position": [0.8, 0], "size": [0.5, 0.5]}, "components": [{"type": "Image"}, {"type": "Button"}]},
     {"name": "High", "ui": {"position": [4, 3.5], "size": [0.5, 0.5]}, "components": [{"type": "Image"}, {"type": "Button"}]},
     {"name": "Under", "ui": {"position": [-4, -3], "size": [0.5, 0.5]}, "components": [{"type": "Image"}, {"type": "Button"}]},
     {"name": "Panel", "ui": {"position": [-4, -3.9], "size": [3, 1]}, "components": [{"type": "Image"}]},
@@ -72,19 +72,20 @@ TEST_F(TouchArea, ASmallButtonTakesPressesOverTheTouchSizeAroundItsPicture) {
     for (const Case& c : cases) EXPECT_EQ(pressAt(c.x, c.y), c.selected) << "at " << c.x << ", " << c.y;
 }
 
-TEST_F(TouchArea, WhereTwoAreasMeetTheCueWinsThenTheNearerButton) {
-    // Left and Right stand 72 px apart, so their areas overlap between 0.325 and 0.675.
+TEST_F(TouchArea, APictureKeepsItsPressesAndWhereOnlyAreasMeetTheCueWinsThenTheNearer) {
+    // Left and Right stand 57.6 px apart: Right's area reaches over Left's picture from
+    // x 0.125, Left's area over Right's picture up to 0.675.
     struct Case {
         float x;
         const char* nothingPulses;
         const char* rightPulses;
     } cases[] = {
-        {0, "Left", "Left"},        // on Left's picture, out of Right's area
-        {0.3f, "Left", "Left"},     // beside Left, out of Right's area
-        {0.35f, "Left", "Right"},   // just beside Left's picture, in both areas
-        {0.4f, "Left", "Right"},
-        {0.6f, "Right", "Right"},
-        {0.8f, "Right", "Right"},
+        {0, "Left", "Left"},       // on Left's picture, out of Right's area
+        {0.2f, "Left", "Left"},    // on Left's picture, in Right's area: the picture keeps it
+        {0.3f, "Left", "Right"},   // between the pictures, nearer Left
+        {0.45f, "Right", "Right"}, // between the pictures, nearer Right
+        {0.6f, "Right", "Right"},  // on Right's picture, in Left's area
+        {0.9f, "Right", "Right"},
     };
     for (const Case& c : cases) EXPECT_EQ(pressAt(c.x, 0), c.nothingPulses) << "at " << c.x << ", nothing pulsing";
     pulse(*f.find("Right"), 1.1f);
