@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/level_manager.h"
+#include "framework/tool_controller.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
@@ -46,17 +47,24 @@ void LevelManager::pressDrag() {
     if (const DragRow* row = rowFor(*pressed); row && row->press) row->press(*pressed);
 }
 
-void LevelManager::holdDrag() {
+void LevelManager::holdDrag() { followFinger(std::min(engine().deltaTime() * kFollowRate, 1.0f)); }
+
+void LevelManager::followFinger(float share) {
     const pf::Camera* camera = engine().mainCamera();
     if (!camera) return;
     const pf::Vec3 finger = camera->screenToWorld(engine().input().pointerPosition);
     const pf::Vec3 from = SelectedReference->worldPosition();
-    const float share = std::min(engine().deltaTime() * kFollowRate, 1.0f);
     SelectedReference->setWorldPosition(pf::lerp(from, {finger.x, finger.y, from.z}, share));
 }
 
 void LevelManager::releaseDrag() {
     pf::SceneObject& released = *SelectedReference;
+    // A quick child lifts the finger on the target before the item has caught up with
+    // it: the drop counts where the finger lifted. The item goes there and its placer
+    // looks once more; a placement ends the drag, and nothing goes home.
+    followFinger(1);
+    if (auto* placer = released.get<PlacerController>(); placer && placer->isActiveAndEnabled()) placer->update();
+    if (SelectedReference != &released) return;
     if (const DragRow* row = rowFor(released); row && row->release) row->release(released);
     setOwnCanvasOrder(released, kRestingOrder);
     released.setWorldPosition(initialPos);

@@ -139,6 +139,8 @@ private:
     void pressDrag();
     void holdDrag();
     void releaseDrag();
+    // Moves the dragged object `share` of the way to the finger (1: under it).
+    void followFinger(float share);
     const DragRow* rowFor(pf::SceneObject& dragged);
     void setLoadingAdsBar(float value);
 

@@ -11,11 +11,15 @@ bool samePicture(const pf::SceneObject& dragged, const pf::SceneObject& target) 
     return image && image->sprite && sprite && sprite->sprite && image->sprite->name == sprite->sprite->name;
 }
 
+const pf::SceneObject* PlacerController::workingPointOf(const pf::SceneObject& object) const {
+    return workingChild() < 0 ? &object : object.child(static_cast<std::size_t>(workingChild()));
+}
+
 void PlacerController::update() {
     if (!working()) return;
     engine().log().info("Working");
     pf::SceneObject& object = *dragged();
-    const pf::SceneObject* point = workingChild() < 0 ? &object : object.child(static_cast<std::size_t>(workingChild()));
+    const pf::SceneObject* point = workingPointOf(object);
     if (!point) return;
     const auto& target = castFrom(*point);
     if (!target) return;

@@ -63,10 +63,15 @@ public:
         decl.field("respectiveObjShadow", memberOf<T>(&PlacerController::respectiveObjShadow));
     }
 
+    // The point of `dragged` that must come over a target: the object itself or one of
+    // its children (null when that child is missing).
+    const pf::SceneObject* workingPointOf(const pf::SceneObject& dragged) const;
+    // Whether a target takes the object only where its picture is the object's own.
+    virtual bool matchesByPicture() const { return false; }
+
 protected:
     // -1: the dragged object itself; otherwise its child at that index.
     virtual int workingChild() const { return -1; }
-    virtual bool matchesByPicture() const { return false; }
     // The member's success actions; each member ends the drag itself.
     virtual void onPlaced(pf::SceneObject& dragged, const pf::RaycastHit& target) = 0;
 

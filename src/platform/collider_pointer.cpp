@@ -29,13 +29,17 @@ void ColliderPointer::handlePointer(bool wentDown, bool held, bool wentUp, Vec2 
 }
 
 // A panel drawn over the object (the exit question, the settings' mask) takes the press,
-// as it does from buttons below it; the object's own picture does not.
+// as it does from buttons below it, and so does a button whose touch area reaches over
+// the object; the object's own picture does not.
 bool ColliderPointer::coveredByUi(const SceneObject& object, Vec2 pressPoint) const {
+    auto isOwn = [&](const SceneObject& ui) {
+        for (const SceneObject* o = &ui; o; o = o->parent())
+            if (o == &object) return true;
+        return false;
+    };
+    if (const Button* button = engine_.ui().buttonAt(pressPoint); button && !isOwn(button->object())) return true;
     const Image* top = engine_.ui().pressTargetAt(pressPoint);
-    if (!top) return false;
-    for (const SceneObject* o = &top->object(); o; o = o->parent())
-        if (o == &object) return false;
-    return true;
+    return top && !isOwn(top->object());
 }
 
 void ColliderPointer::deliver(Event event) {

@@ -5,6 +5,8 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/render_list.h"
+#include "platform/touch_area.h"
+#include "platform/tween.h"
 
 namespace pf {
 
@@ -81,11 +83,52 @@ Image* UISystem::pressTargetAt(Vec2 screenPoint) const {
     return nullptr;
 }
 
+namespace {
+// What the level points at now: the element pulses, or the group it belongs to does.
+bool isCue(Engine& engine, const SceneObject& element) {
+    for (const SceneObject* o = &element; o; o = o->parent())
+        if (engine.tweens().isPulsing(*o)) return true;
+    return false;
+}
+}  // namespace
+
+// The button a press at `screenPoint` is for. Walking down from the topmost image: the
+// first picture under the finger ends the walk (a panel shields what lies below it);
+// the touch areas of pressable buttons drawn above it are candidates too. A button whose
+// picture the finger is on keeps the press; where only grown areas meet, the current
+// cue wins, then the nearest picture.
 Button* UISystem::buttonAt(Vec2 screenPoint) const {
-    Image* image = pressTargetAt(screenPoint);
-    if (!image) return nullptr;
-    Button* button = image->object().getInParents<Button>();
-    return button && button->enabled() ? button : nullptr;
+    struct Candidate {
+        Button* button = nullptr;
+        bool cue = false, onPicture = false;
+        float pixelsAway = 0;
+        bool beats(const Candidate& other) const {
+            if (onPicture != other.onPicture) return onPicture;
+            if (cue != other.cue) return cue;
+            return pixelsAway < other.pixelsAway;
+        }
+    };
+    Candidate best;
+    const auto images = uiImagesInDrawOrder(engine_);
+    for (auto it = images.rbegin(); it != images.rend(); ++it) {
+        const Image* image = (*it)->get<Image>();
+        if (!image->enabled() || !image->raycastTarget) continue;
+        const TouchProbe probe = probeTouch(engine_, **it, screenPoint);
+        Button* button = image->object().getInParents<Button>();
+        const bool usable = button && button->enabled();
+        const bool pressable = usable && button->interactable;
+        if (pressable && probe.inTouchArea) {
+            const Candidate here{button, isCue(engine_, button->object()), probe.onPicture, probe.pixelsAway};
+            if (!best.button || here.beats(best)) best = here;
+        }
+        if (probe.onPicture) {
+            // A greyed button or a plain picture under the finger takes the press from
+            // what lies below; only a touch area drawn above it can take it instead.
+            if (!best.button && usable) return button;
+            break;
+        }
+    }
+    return best.button;
 }
 
 void UISystem::handlePointer(const InputState& input) {

@@ -95,9 +95,11 @@ public:
     void forget(const SceneObject& object);
     // The topmost image under a screen point that receives presses.
     Image* pressTargetAt(Vec2 screenPoint) const;
+    // The button a press there is for (a small button takes presses around its picture,
+    // see touch_area.h), or null; it may be one that is not interactable.
+    Button* buttonAt(Vec2 screenPoint) const;
 
 private:
-    Button* buttonAt(Vec2 screenPoint) const;
     Engine& engine_;
     Button* selected_ = nullptr;
     Button* pressedButton_ = nullptr;

@@ -228,6 +228,8 @@ STICKERS = {
 def write_stickers():
     for name, (ring, inner, pic) in STICKERS.items():
         write(f'decoration/sticker-{name}', 1.24, 1.24, badge(ring, inner, pic()))
+    # the sticker's spot on the truck, marked like the parts' places; a sticker covers it
+    write('decoration/outline-sticker', 1.24, 1.24, outline([('c', 62, 62, 55)]))
 
 
 # ------------------------------------------------------------------ lights, tray, workshop

@@ -25,7 +25,7 @@ STICKER_PLACE = (526, 238, 124, 124)
 AWNING_LAYER, STICKER_LAYER = 11, 12
 SLOT = 1.9
 
-def place_obj(name, x0, y0, w, h, layer, order, sprite, outline=None, collider_margin=14):
+def place_obj(name, x0, y0, w, h, layer, order, sprite, outline=None, collider_margin=14, outline_shown=True):
     cx, cy = x0 + w / 2, y0 + h / 2
     obj = {"name": name, "layer": layer, "position": world(cx, cy) + [0], "components": [
         {"type": "SpriteRenderer", "sprite": sprite, "size": [w / 100, h / 100], "color": "#ffffff00", "sortingOrder": order},
@@ -33,6 +33,8 @@ def place_obj(name, x0, y0, w, h, layer, order, sprite, outline=None, collider_m
     if outline:
         obj["children"] = [{"name": "Outline", "components": [
             {"type": "SpriteRenderer", "sprite": outline, "size": [w / 100, h / 100], "sortingOrder": 1}]}]
+        if not outline_shown:
+            obj["children"][0]["active"] = False
     return obj
 
 places = []
@@ -41,7 +43,9 @@ for s in SETS:
         x0, y0, w, h, _, _ = d.PARTS[part]
         places.append(place_obj(name, x0, y0, w, h, layer, order, f"decoration/part-{part}.svg", f"decoration/outline-{part}.svg"))
 places.append(place_obj("Awning", *AWNING_PLACE, AWNING_LAYER, 4, "decoration/awning-red.svg"))
-places.append(place_obj("Sticker", *STICKER_PLACE, STICKER_LAYER, 4, "decoration/sticker-star.svg"))
+# the sticker's spot is marked once the stickers come
+places.append(place_obj("Sticker", *STICKER_PLACE, STICKER_LAYER, 4, "decoration/sticker-star.svg",
+                        "decoration/outline-sticker.svg", outline_shown=False))
 
 def slots_x(count, spacing):
     return [round((i - (count - 1) / 2) * spacing, 3) for i in range(count)]
@@ -135,7 +139,8 @@ objects = [
         "fourthSet": "Canvas/Tray/Awnings", "fifthSet": "Canvas/Tray/Stickers",
         "truckShadow": "TruckShadow", "truckLights": "Truck/Lights",
         "doneShedChangingButton": "Canvas/DoneAwning", "doneTattooChangingButton": "Canvas/DoneSticker",
-        "grid": "Canvas/Tray", "nextButton": "Canvas/NextButton", "finalPs": "FinalPs"}]},
+        "grid": "Canvas/Tray", "nextButton": "Canvas/NextButton", "finalPs": "FinalPs",
+        "stickerSpot": "Truck/Places/Sticker/Outline"}]},
     {"name": "Workshop", "components": [{"type": "SpriteRenderer", "sprite": "decoration/workshop-bg.svg", "size": [22.4, 10], "sortingOrder": -10}]},
     {"name": "TruckShadow", "active": False, "position": [0.05, -2.0, 0], "components": [
         {"type": "SpriteRenderer", "sprite": "decoration/truck-shadow.svg", "size": [9.4, 0.6], "sortingOrder": -2}]},

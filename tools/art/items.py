@@ -1,6 +1,24 @@
 from lib import *
 from parts import *
 
+def truck_wet():
+    """the washed truck body still dripping, over the box body where the towel dries it,
+    local 600 x 300: a bright water film with gloss streaks and drips along its lower edge"""
+    out = [path(blob(300, 140, 282, 120, 16, 0.05, 71), '#a8dcff', 5, st='#3fa9f5', fop=0.5, sop=0.75),
+           path(blob(300, 132, 220, 82, 14, 0.08, 73), '#cdeeff', fop=0.45)]
+    for x, y, r in [(70, 262, 12), (150, 276, 14), (250, 268, 11), (350, 280, 15), (450, 270, 12), (530, 258, 10)]:
+        out += [path(f"M{x},{y - r * 2.6} Q{x + r},{y - r * 0.6} {x + r},{y} A{r},{r} 0 0 1 {x - r},{y} "
+                     f"Q{x - r},{y - r * 0.6} {x},{y - r * 2.6} Z", '#a8dcff', 4, st='#3fa9f5', fop=0.85, sop=0.8),
+                ellipse(x - r * 0.35, y - r * 0.2, r * 0.25, r * 0.4, '#ffffff', op=0.9)]
+    out += [ellipse(140, 70, 70, 11, '#ffffff', op=0.8, tr='rotate(-8 140 70)'),
+            ellipse(330, 60, 34, 8, '#ffffff', op=0.8, tr='rotate(-6 330 60)'),
+            ellipse(470, 110, 44, 9, '#ffffff', op=0.65, tr='rotate(-10 470 110)'),
+            ellipse(220, 190, 50, 8, '#ffffff', op=0.55, tr='rotate(-4 220 190)'),
+            circle(60, 120, 7, '#ffffff', op=0.85), circle(540, 180, 6, '#ffffff', op=0.85),
+            circle(400, 200, 5, '#ffffff', op=0.8)]
+    return out
+
+
 def lens(b, t, w, fill, sw, bend=0.0):
     mx, my = (b[0] + t[0]) / 2, (b[1] + t[1]) / 2
     dx, dy = t[0] - b[0], t[1] - b[1]
@@ -86,6 +104,7 @@ def build_exterior_items():
     write('exterior/bin-back', 2, 2.4, bin_(7, part='back'))
     write('exterior/bin-front', 2, 2.4, bin_(7, part='front'))
     write('exterior/truck', 8, 5, truck())
+    write('exterior/truck-wet', 6, 3, truck_wet())
     # tools
     write('exterior/tool-scrubber', 1.6, 2.2, scrubber(6))
     write('exterior/tool-wiper', 1.6, 2.2, wiper(6))

@@ -119,6 +119,7 @@ void AssemblingManager::shedChangingDone() {
     setShown(doneShedChangingButton, false);
     setShown(fourthSet, false);
     setShown(fifthSet, true);
+    setShown(stickerSpot, true);
     if (!grid) return;
     for (const auto& panel : grid->children()) {
         if (!panel->activeInHierarchy()) continue;

@@ -41,6 +41,7 @@ public:
     pf::SceneObject* thirdSet = nullptr;
     pf::SceneObject* fourthSet = nullptr;  // the awning options, slots like the sets
     pf::SceneObject* fifthSet = nullptr;   // the sticker options; its parent goes at the end
+    pf::SceneObject* stickerSpot = nullptr;  // marks the sticker's place on the truck once the stickers come
     pf::SceneObject* truckShadow = nullptr;
     pf::SceneObject* truckLights = nullptr;  // their animation blinks once the truck is whole
     pf::SceneObject* doneShedChangingButton = nullptr;

@@ -16,6 +16,7 @@ void registerManager(pf::Registry& registry) {
         .field("thirdSet", &AssemblingManager::thirdSet)
         .field("fourthSet", &AssemblingManager::fourthSet)
         .field("fifthSet", &AssemblingManager::fifthSet)
+        .field("stickerSpot", &AssemblingManager::stickerSpot)
         .field("truckShadow", &AssemblingManager::truckShadow)
         .field("truckLights", &AssemblingManager::truckLights)
         .field("doneShedChangingButton", &AssemblingManager::doneShedChangingButton)

@@ -74,11 +74,13 @@ std::vector<DragRow> ExteriorManager::dragTable() {
         {"Towel",
          [this](pf::SceneObject& towel) {
              if (truckBody) pf::pulse(*truckBody, kTruckBodyPulse);
+             pulseWetSheen(true);
              pickUpTool(towel);
          },
          [this](pf::SceneObject& towel) {
              putDownRubTool(towel);
              if (truckBody) pf::stopPulse(*truckBody, kTargetRest);
+             pulseWetSheen(false);
              showEffect(waterPs, false);
              pf::pulse(towel, kToolPickUpPulse);
          }},

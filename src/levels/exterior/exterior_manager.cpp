@@ -72,7 +72,16 @@ void ExteriorManager::showFloorCleanerTool() {
 void ExteriorManager::showWaterCleanerTool() { revealTool(waterCleaner); }
 void ExteriorManager::showSoopGunTool() { revealTool(soapGunCleaner); }
 void ExteriorManager::showSpongeTool() { revealTool(spongeCleaner); }
-void ExteriorManager::showTowelTool() { revealTool(towelCleaner); }
+void ExteriorManager::showTowelTool() {
+    revealTool(towelCleaner);
+    if (truckWetSheen) truckWetSheen->setActive(true);  // washed, the truck is wet all over
+}
+
+void ExteriorManager::pulseWetSheen(bool on) {
+    if (!truckWetSheen) return;
+    if (on) pf::pulse(*truckWetSheen, kWetSheenPulse);
+    else pf::stopPulse(*truckWetSheen);
+}
 
 void ExteriorManager::garbageCollectionCompleted() {
     if (garbageTaskClosed_) return;

@@ -32,6 +32,9 @@ public:
     // the truck body's pulse is just above it.
     static constexpr float kTargetRest = 100;
     static constexpr float kTruckBodyPulse = 101;
+    // The washed truck's wet sheen shows where the towel must go; it pulses at this
+    // factor while the towel is held off the truck.
+    static constexpr float kWetSheenPulse = 1.1f;
     // A tool pulses at this factor to be picked up: when it comes in and when it is let go.
     static constexpr float kToolPickUpPulse = 0.95f;
 
@@ -49,12 +52,16 @@ public:
     pf::SceneObject* truckBodyDirtParent = nullptr;  // body spots; child 0 of each is its soap layer
     pf::SceneObject* truckBody = nullptr;
     pf::SceneObject* truck = nullptr;
+    pf::SceneObject* truckWetSheen = nullptr;  // shown from the towel's task on, dries as it is wiped
     pf::ParticleSystem* dustPS = nullptr;
     pf::ParticleSystem* waterPs = nullptr;
     pf::ParticleSystem* finalPs = nullptr;
     pf::SceneObject* nextButton = nullptr;
 
     ExteriorManager();
+
+    // The towel's cue on the truck: pulsing to call the towel, or still while it wipes.
+    void pulseWetSheen(bool on);
 
     // Icon handlers, bound to the six icons of the grid.
     void showDustbin();

@@ -25,6 +25,7 @@ void registerManager(pf::Registry& registry) {
         .field("truckBodyDirtParent", &ExteriorManager::truckBodyDirtParent)
         .field("truckBody", &ExteriorManager::truckBody)
         .field("truck", &ExteriorManager::truck)
+        .field("truckWetSheen", &ExteriorManager::truckWetSheen)
         .field("dustPS", &ExteriorManager::dustPS)
         .field("waterPs", &ExteriorManager::waterPs)
         .field("finalPs", &ExteriorManager::finalPs)

@@ -68,7 +68,7 @@ class TowelController : public RubTool {
 protected:
     void contactStarted(pf::SceneObject& body) override;
     void inContact(pf::SceneObject& body) override;
-    void showProgress(pf::SceneObject&, float) override {}  // the body shows no progress
+    void showProgress(pf::SceneObject& body, float ratio) override;
     void targetFinished(pf::SceneObject& body) override;
     void contactLost() override;
 };

@@ -10,6 +10,7 @@ void TowelController::contactStarted(pf::SceneObject& body) {
     showEffect(manager<ExteriorManager>().waterPs, true);
     setAnimation(*dragged(), true);
     pf::stopPulse(body, ExteriorManager::kTargetRest);
+    manager<ExteriorManager>().pulseWetSheen(false);
     engine().log().info("PsPlayed");
 }
 
@@ -19,9 +20,15 @@ void TowelController::inContact(pf::SceneObject&) {
     moveEffect(manager<ExteriorManager>().waterPs, dragged()->worldPosition());
 }
 
+void TowelController::showProgress(pf::SceneObject&, float ratio) {
+    // The body itself shows no progress; its wet sheen dries.
+    if (pf::SceneObject* sheen = manager<ExteriorManager>().truckWetSheen) setAlpha(*sheen, 1 - ratio);
+}
+
 void TowelController::targetFinished(pf::SceneObject& body) {
     auto& level = manager<ExteriorManager>();
     retireTarget(body, false);
+    if (level.truckWetSheen) level.truckWetSheen->setActive(false);
     setAnimation(*dragged(), false);
     stopLoopEffect();
     leaveTask();
@@ -33,6 +40,7 @@ void TowelController::targetFinished(pf::SceneObject& body) {
 void TowelController::contactLost() {
     auto& level = manager<ExteriorManager>();
     if (level.truckBody) pf::pulse(*level.truckBody, ExteriorManager::kTruckBodyPulse);
+    level.pulseWetSheen(true);
     if (level.towelCleaner) setAnimation(*level.towelCleaner, false);
     showEffect(level.waterPs, false);
     stopLoopEffect();

@@ -24,6 +24,9 @@ public:
 
     // Decides this frame's pointer from what the engine shows now (call before step()).
     void fill(InputState& input, Engine& engine);
+    // Between gestures: the finger is up and nothing is planned, so another player
+    // (a test's own hand) can take a turn.
+    bool resting() const { return phase_ == Phase::Idle && !down_; }
 
 private:
     enum class Phase { Idle, Probing, Dragging, Cooldown };

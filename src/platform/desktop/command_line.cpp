@@ -83,7 +83,9 @@ const std::map<std::string, ValueReader, std::less<>>& valueFlags() {
          }},
         {"--seed",
          [](const std::string& v, CommandLine& o) -> std::string {
-             if (!parseUnsigned(v, o.seed)) return "expects a whole number from 0 to 18446744073709551615, got \"" + v + "\"";
+             std::uint64_t seed = 0;
+             if (!parseUnsigned(v, seed)) return "expects a whole number from 0 to 18446744073709551615, got \"" + v + "\"";
+             o.seed = seed;
              return {};
          }},
         {"--size",
@@ -169,7 +171,8 @@ std::string usageText(std::string_view program) {
                           unless --screenshot-every is given)
   --screenshot-every S    a screenshot every S seconds of frame time
   --offline               the network is unreachable
-  --seed N                seed of every random choice (default 1)
+  --seed N                seed of every random choice (default: the clock; 1 with
+                          --headless; with --replay the recording's own, else 1)
   --log FILE              also write every log line to FILE
   --record FILE           write the pointer and back-key events to FILE
   --replay FILE           play the pointer and back-key events of FILE

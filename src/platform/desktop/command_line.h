@@ -21,7 +21,7 @@ struct CommandLine {
     std::string screenshotDir;
     std::optional<double> screenshotEvery;
     bool offline = false;
-    std::uint64_t seed = 1;
+    std::optional<std::uint64_t> seed;  // none: see seedOfRun
     std::string logFile;
     std::string recordFile;
     std::string replayFile;
@@ -29,6 +29,16 @@ struct CommandLine {
 
     // The frame rate a run steps at, when it is fixed.
     std::optional<int> fixedFps() const { return fps ? fps : headless ? std::optional<int>(60) : std::nullopt; }
+
+    // The seed of every random choice: the one given; else 1 for a headless run or a
+    // replay, which must play out the same every time (a replay whose recording names
+    // its seed takes that one instead); else `clockReading`, which the platform takes
+    // at start-up, so that a player's launches differ (the gate's question, the called
+    // kid, the random dish).
+    std::uint64_t seedOfRun(std::uint64_t clockReading) const {
+        if (seed) return *seed;
+        return headless || !replayFile.empty() ? 1 : clockReading;
+    }
 };
 
 struct CommandLineResult {

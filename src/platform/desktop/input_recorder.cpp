@@ -2,7 +2,10 @@
 
 namespace pf {
 
-InputRecorder::InputRecorder(const std::string& path) : out_(path, std::ios::binary | std::ios::trunc) {}
+InputRecorder::InputRecorder(const std::string& path, std::optional<std::uint64_t> seed)
+    : out_(path, std::ios::binary | std::ios::trunc) {
+    if (seed) out_ << "# seed " << *seed << '\n';
+}
 
 void InputRecorder::write(const ReplayEvent& event) {
     out_ << formatReplayEvent(event) << '\n';

@@ -3,7 +3,9 @@
 // in which the held pointer changed position.
 #pragma once
 
+#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "platform/desktop/replay_script.h"
@@ -13,8 +15,9 @@ namespace pf {
 
 class InputRecorder {
 public:
-    // Opens (and empties) the file; ok() tells whether that worked.
-    explicit InputRecorder(const std::string& path);
+    // Opens (and empties) the file; ok() tells whether that worked. The run's seed, when
+    // given, is written first, so that the replay makes the same random choices.
+    explicit InputRecorder(const std::string& path, std::optional<std::uint64_t> seed = std::nullopt);
     bool ok() const { return static_cast<bool>(out_); }
 
     // The input state of the frame starting at `time`, as the input source set it.

@@ -53,6 +53,16 @@ std::string readLine(std::string_view line, ReplayEvent& event) {
     return "unknown event \"" + std::string(kind) + "\" (expected down, move, up or back)";
 }
 
+// "# seed 123": the seed line a recorder writes first.
+std::optional<std::uint64_t> recordedSeed(std::string_view line) {
+    const auto w = words(line);
+    if (w.size() != 3 || w[0] != "#" || w[1] != "seed") return std::nullopt;
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(w[2].data(), w[2].data() + w[2].size(), seed);
+    if (error != std::errc() || end != w[2].data() + w[2].size()) return std::nullopt;
+    return seed;
+}
+
 }  // namespace
 
 ReplayParse parseReplay(std::string_view text, std::string_view fileName) {
@@ -67,7 +77,11 @@ ReplayParse parseReplay(std::string_view text, std::string_view fileName) {
         start = end + 1;
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (words(line).empty() || words(line)[0].front() == '#') continue;
+        if (words(line).empty()) continue;
+        if (words(line)[0].front() == '#') {
+            if (const auto seed = recordedSeed(line)) result.seed = seed;
+            continue;
+        }
         ReplayEvent event;
         std::string error = readLine(line, event);
         if (error.empty() && event.time + kReplayTimeTolerance < last) error = "time goes backwards";

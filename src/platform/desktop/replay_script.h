@@ -2,9 +2,11 @@
 // per line, e.g. "1.250 down 640 360", "1.300 move 700 360", "1.900 up",
 // "3.000 back down", "3.100 back up". Times are seconds since the start of the run,
 // positions pixels from the bottom-left corner. Blank lines and lines starting
-// with '#' are ignored.
+// with '#' are ignored, except "# seed N": the seed of the recorded run's random
+// choices, so that a replay makes the same ones.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,7 @@ inline constexpr double kReplayTimeTolerance = 0.0005;
 struct ReplayParse {
     std::vector<ReplayEvent> events;
     std::string error;  // "<file>:<line>: <what>", empty on success
+    std::optional<std::uint64_t> seed;  // from a "# seed N" line
 };
 
 ReplayParse parseReplay(std::string_view text, std::string_view fileName);

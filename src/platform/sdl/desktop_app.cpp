@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -41,6 +42,13 @@ constexpr double kLongestFrame = 0.1;     // a hitch must not make the game jump
 constexpr double kUnpacedFps = 60;        // without vsync or --fps
 constexpr Uint32 kPausedWaitMs = 50;
 
+// Nanoseconds of the wall clock: a phone launches without --seed, and each launch
+// must ask its own gate question and make its own random picks.
+std::uint64_t clockReading() {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count());
+}
+
 std::string prefFolder() {
     char* path = SDL_GetPrefPath("FoodTruckStudio", "FoodTruck");
     if (!path) return {};
@@ -65,6 +73,7 @@ struct DesktopApp::Impl {
     ~Impl() { shutdown(); }
 
     CommandLine opt;
+    std::uint64_t seed = 1;  // of every random choice, settled at start-up
     DesktopGame game;
     TeeLog log;
     std::vector<ReplayEvent> replay;
@@ -126,6 +135,8 @@ int DesktopApp::Impl::start() {
         std::cerr << "--log: cannot write " << opt.logFile << "\n";
         return 2;
     }
+    seed = opt.seedOfRun(clockReading());
+    if (!opt.seed && seed != 1) log.info("Seed " + std::to_string(seed) + " (play it again with --seed " + std::to_string(seed) + ")");
     if (!opt.replayFile.empty()) {
         ReplayParse parsed = loadReplayFile(opt.replayFile);
         if (!parsed.error.empty()) {
@@ -133,6 +144,7 @@ int DesktopApp::Impl::start() {
             return 2;
         }
         replay = std::move(parsed.events);
+        if (!opt.seed && parsed.seed) seed = *parsed.seed;  // the recorded run's own
     }
     if (opt.autoplay && !autoplayFactory()) {
         log.error("autoplay is not available in this build");
@@ -166,7 +178,7 @@ int DesktopApp::Impl::start() {
     if (!replay.empty() || !opt.replayFile.empty()) {
         input = std::make_unique<ReplayInput>(std::move(replay));
     } else if (opt.autoplay) {
-        input = autoplayFactory()(*engine, opt.seed);
+        input = autoplayFactory()(*engine, seed);
         if (!input) {
             log.error("autoplay is not available in this build");
             return 2;
@@ -186,7 +198,7 @@ int DesktopApp::Impl::start() {
 
 bool DesktopApp::Impl::prepareFiles() {
     if (!opt.recordFile.empty()) {
-        recorder = std::make_unique<InputRecorder>(opt.recordFile);
+        recorder = std::make_unique<InputRecorder>(opt.recordFile, seed);
         if (!recorder->ok()) {
             log.error("--record: cannot write " + opt.recordFile);
             return false;
@@ -243,14 +255,14 @@ void DesktopApp::Impl::openServices() {
     if (settingsPath.empty()) settings = std::make_unique<MemorySettings>();
     else settings = std::make_unique<FileSettings>(settingsPath, log);
 
-    gate = std::make_unique<ParentalGate>(static_cast<std::uint32_t>(opt.seed));
+    gate = std::make_unique<ParentalGate>(static_cast<std::uint32_t>(seed));
     device = std::make_unique<DesktopDevice>(log, *gate, DesktopDevice::Options{opt.headless, opt.offline});
-    device->seed(opt.seed);
+    device->seed(seed);
     engine = std::make_unique<Engine>(EngineServices{game.registry, log, *settings, *device, *mixer, *content});
     engine->setSceneCatalogue(game.catalogue);
 
     LocalAdConfig adConfig;
-    adConfig.seed = static_cast<std::uint32_t>(opt.seed);
+    adConfig.seed = static_cast<std::uint32_t>(seed);
     DesktopDevice* dev = device.get();
     adConfig.networkReachable = [dev] { return dev->networkReachable(); };
     ads = std::make_unique<LocalAdService>(log, adConfig);

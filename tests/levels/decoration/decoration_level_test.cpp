@@ -193,6 +193,29 @@ INSTANTIATE_TEST_SUITE_P(Decoration, DecorationChoice,
                          ::testing::Values(ChoiceCase{"Awning", false, 3}, ChoiceCase{"Sticker", true, 2}),
                          [](const auto& c) { return std::string(c.param.name); });
 
+// Nothing on the truck's side shows where a sticker goes until the stickers come: then
+// its spot is marked like the parts' places, and the sticker put there covers the mark.
+TEST(DecorationLevel, TheStickersSpotIsMarkedOnceTheStickersCome) {
+    DecorationRun level;
+    ASSERT_TRUE(level.loaded);
+    ASSERT_NE(level.level().stickerSpot, nullptr);
+    const pf::SceneObject& spot = *level.level().stickerSpot;
+    EXPECT_FALSE(level.shown(spot));
+    level.fitAllParts();
+    level.dragOnto(level.awning(0), DecorationRun::placeOf(level.awning(0)));
+    EXPECT_FALSE(level.shown(spot)) << "the awning is being chosen";
+
+    level.run->tap(*level.level().doneShedChangingButton);
+    EXPECT_TRUE(level.shown(spot));
+    pf::SceneObject& place = DecorationRun::placeOf(level.sticker(0));
+    EXPECT_EQ(spot.parent(), &place) << "the mark is on the sticker's own place";
+    EXPECT_GT(spot.get<pf::SpriteRenderer>()->color.a, 0.5f);
+
+    level.dragOnto(level.sticker(2), place);
+    EXPECT_FLOAT_EQ(DecorationRun::pictureOf(place).color.a, 1);
+    EXPECT_GT(DecorationRun::pictureOf(place).sortingOrder, spot.get<pf::SpriteRenderer>()->sortingOrder) << "the sticker covers the mark";
+}
+
 void finishTheLevel(DecorationRun& level) {
     level.fitAllParts();
     level.dragOnto(level.awning(0), DecorationRun::placeOf(level.awning(0)));

@@ -28,6 +28,64 @@ TEST(ExteriorLevel, AnIconIsTappedNotDragged) {
     EXPECT_EQ(level.run->mixer().timesStarted("CongratsSound"), 1);
 }
 
+// The largest scale `object` reaches over the next `seconds` (the held finger kept still).
+float largestScaleOver(ExteriorRun& level, const pf::SceneObject& object, double seconds) {
+    float largest = level.scaleOf(object);
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+        level.run->frame();
+        largest = std::max(largest, level.scaleOf(object));
+    }
+    return largest;
+}
+
+// Washed, the truck is wet all over: the towel's task shows a wet sheen on the body,
+// which pulses while the towel is held away from the truck, holds still and dries while
+// it wipes, and is gone with the last wipe.
+TEST(ExteriorLevel, TheWashedTruckShowsWhereTheTowelMustGoAndDriesAsItIsWiped) {
+    ExteriorRun level;
+    ASSERT_TRUE(level.loaded);
+    ExteriorManager& m = level.level();
+    ASSERT_NE(m.truckWetSheen, nullptr);
+    pf::SceneObject& sheen = *m.truckWetSheen;
+    EXPECT_FALSE(level.shown(sheen)) << "the truck is not wet before it is washed";
+
+    level.openTask("1/2/0");
+    EXPECT_TRUE(level.shown(sheen));
+    EXPECT_FLOAT_EQ(level.alphaOf(sheen), 1);
+    EXPECT_FALSE(level.pulsing(sheen)) << "the towel itself calls to be picked up";
+
+    pf::SceneObject& towel = *m.towelCleaner;
+    level.press(towel);
+    EXPECT_GE(largestScaleOver(level, sheen, 0.45), 1.08f) << "held off the truck, the sheen calls the towel";
+
+    // Wiping: the sheen stands still and dries.
+    const pf::SceneObject& cloth = *towel.child(0);
+    WebDistance& progress = *m.truckBody->get<WebDistance>();
+    level.rub(towel, cloth, *m.truckBody, [&] { return progress.currentDist > 0.4f * progress.requiredDist; });
+    EXPECT_FALSE(level.pulsing(sheen));
+    EXPECT_FLOAT_EQ(level.scaleOf(sheen), 1);
+    EXPECT_LT(level.alphaOf(sheen), 0.9f);
+    EXPECT_GT(level.alphaOf(sheen), 0.1f);
+
+    // Off the truck it calls again; let go, it rests with the progress kept.
+    level.slideFinger(level.screenOf(towel) + pf::Vec2{0, -400}, 10);
+    EXPECT_TRUE(level.pulsing(sheen));
+    const float wiped = level.alphaOf(sheen);
+    level.release();
+    EXPECT_FALSE(level.pulsing(sheen));
+    EXPECT_FLOAT_EQ(level.scaleOf(sheen), 1);
+    EXPECT_FLOAT_EQ(level.alphaOf(sheen), wiped);
+
+    // The last wipe takes it away, in the frame the truck is dry.
+    level.press(towel);
+    level.rub(towel, cloth, *m.truckBody, [&] {
+        if (!progress.finished()) EXPECT_TRUE(level.shown(sheen));
+        return progress.finished();
+    });
+    EXPECT_FALSE(level.shown(sheen));
+    level.release();
+}
+
 void setCounters(std::int32_t value) {
     ExteriorManager::garbageCounter = ExteriorManager::floorDirtCounter = ExteriorManager::floorWaterCounter =
         ExteriorManager::truckBodyDirtCounter = ExteriorManager::spongeBubblesCounter = value;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/desktop/command_line.h"
+#include "platform/parental_gate.h"
 
 namespace pf {
 namespace {
@@ -78,12 +81,63 @@ TEST(CommandLine, DefaultsAndTheFixedFrameRate) {
     ASSERT_EQ(windowed.outcome, Outcome::Run);
     EXPECT_EQ(windowed.options.width, 1280);
     EXPECT_EQ(windowed.options.height, 720);
-    EXPECT_EQ(windowed.options.seed, 1u);
+    EXPECT_FALSE(windowed.options.seed);
     EXPECT_FALSE(windowed.options.fixedFps()) << "a window steps at the real frame time";
 
     const CommandLineResult headless = parseCommandLine({"--headless", "--seconds", "1"});
     EXPECT_EQ(headless.options.fixedFps(), 60);
     EXPECT_EQ(parseCommandLine({"--fps", "24"}).options.fixedFps(), 24);
+}
+
+// A phone launches without --seed: its random picks come from the clock reading the
+// platform takes at start-up, so the gate's question differs from launch to launch.
+// Given seeds, headless runs and replays play out the same every time.
+TEST(CommandLine, TheSeedComesFromTheClockOnlyForAPlayersLaunch) {
+    struct Case {
+        std::vector<std::string> args;
+        std::uint64_t expected;  // with the clock reading 7777
+    };
+    const Case cases[] = {
+        {{}, 7777},
+        {{"--autoplay"}, 7777},
+        {{"--seed", "42"}, 42},
+        {{"--seed", "1"}, 1},
+        {{"--headless", "--seconds", "1"}, 1},
+        {{"--headless", "--seconds", "1", "--seed", "9"}, 9},
+        {{"--replay", "taps.txt"}, 1},
+        {{"--replay", "taps.txt", "--seed", "5"}, 5},
+    };
+    for (const Case& c : cases) {
+        const CommandLineResult parsed = parseCommandLine(c.args);
+        ASSERT_EQ(parsed.outcome, Outcome::Run) << parsed.error;
+        EXPECT_EQ(parsed.options.seedOfRun(7777), c.expected) << ::testing::PrintToString(c.args);
+    }
+    EXPECT_NE(parseCommandLine({}).options.seedOfRun(1234), parseCommandLine({}).options.seedOfRun(5678));
+}
+
+// What a child sees of the gate: the question and where each answer stands.
+std::string gateScreen(std::uint64_t seed) {
+    ParentalGate gate(static_cast<std::uint32_t>(seed));  // seeded as the desktop app seeds it
+    gate.ask([] {});
+    std::vector<OverlayBox> boxes;
+    gate.draw(boxes);
+    std::string screen;
+    for (const OverlayBox& box : boxes) screen += box.text + "|";
+    return screen;
+}
+
+// A child who watched the gate once must not pass it by position: launches a few
+// seconds apart, each seeded from the clock, show other questions or other orders.
+TEST(CommandLine, LaunchesFromTheClockAskDifferentGates) {
+    const CommandLine launch = parseCommandLine({}).options;
+    const std::uint64_t now = 1'798'848'000'000'000'000ull;  // the clock's nanoseconds on 2027-01-02
+    std::set<std::string> seen;
+    constexpr int kLaunches = 6;
+    for (int i = 0; i < kLaunches; ++i) seen.insert(gateScreen(launch.seedOfRun(now + i * 3'000'000'000ull)));
+    EXPECT_GE(seen.size(), kLaunches - 1u) << "nearly every launch asks its own gate";
+    // A run with --seed asks the same gate every time.
+    const CommandLine seeded = parseCommandLine({"--seed", "7"}).options;
+    EXPECT_EQ(gateScreen(seeded.seedOfRun(now)), gateScreen(seeded.seedOfRun(now + 1)));
 }
 
 TEST(CommandLine, HelpExitsWithZeroAndListsEveryFlag) {

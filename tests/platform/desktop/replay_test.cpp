@@ -150,6 +150,40 @@ TEST(ReplayInput, ARecordedQuickGrabReplaysWhereItWentDown) {
     EXPECT_EQ(s.pointerPosition, (Vec2{180, 70}));
 }
 
+// A player's run takes its seed from the clock: its recording says which, and its
+// replay makes the same random choices (the gate, the called kid, the random dish).
+TEST(ReplayInput, ARecordingKeepsTheSeedOfItsRun) {
+    const auto file = std::filesystem::temp_directory_path() / ("foodtruck-seed-" + std::to_string(::getpid()) + ".txt");
+    {
+        InputRecorder recorder(file.string(), 1798924659889351590ull);
+        ASSERT_TRUE(recorder.ok());
+        InputState s;
+        s.pointerWentDown = s.pointerHeld = true;
+        s.pointerDownPosition = s.pointerPosition = {100, 50};
+        recorder.capture(s, 0.5);
+    }
+    const ReplayParse parsed = loadReplayFile(file.string());
+    std::filesystem::remove(file);
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.seed, 1798924659889351590ull);
+    EXPECT_EQ(parsed.events.size(), 1u);
+
+    struct Case {
+        const char* text;
+        std::optional<std::uint64_t> seed;
+    } cases[] = {
+        {"# seed 42\n1.000 up\n", 42},
+        {"# a note\n1.000 up\n", std::nullopt},
+        {"# seed forty\n1.000 up\n", std::nullopt},
+        {"1.000 up\n", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const ReplayParse read = parseReplay(c.text, "taps.txt");
+        EXPECT_EQ(read.error, "") << c.text;
+        EXPECT_EQ(read.seed, c.seed) << c.text;
+    }
+}
+
 TEST(ReplayScript, WritesTheDocumentedLines) {
     EXPECT_EQ(formatReplayEvent({1.25, Kind::Down, {640, 360}}), "1.250 down 640 360");
     EXPECT_EQ(formatReplayEvent({1.3, Kind::Move, {700.25f, 360}}), "1.300 move 700.25 360");
