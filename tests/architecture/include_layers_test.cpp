@@ -10,7 +10,8 @@
 //   game       src/game        the registry and the scene catalogue of the whole game
 //   entry      src/main.cpp    the desktop entry: the only game file that reaches a backend
 //
-// SDL's headers are included by the SDL backend alone.
+// The game reaches the engine's ad and rate-prompt services (platform/ads, platform/rate) only
+// through ads/, and SDL's headers are included by the SDL backend alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,7 +44,8 @@ const char* layerName(Layer layer) {
 
 struct Place {
     Layer layer;
-    std::string level;  // the level's folder, for Layer::Level
+    std::string level;         // the level's folder, for Layer::Level
+    bool adServices = false;  // platform/ads or platform/rate
 };
 
 // Where a file of src/ belongs, from its path relative to src/; nothing for a folder that
@@ -53,17 +55,18 @@ std::optional<Place> placeOf(const std::string& path) {
     const std::string top = path.substr(0, slash);
     const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
     const std::string second = rest.substr(0, rest.find('/'));
+    const bool in_folder = rest.find('/') != std::string::npos;  // below top/, not at its top
     if (path == "main.cpp") return Place{Layer::Entry, ""};
     if (slash == std::string::npos) return std::nullopt;
     if (top == "platform") {
-        const bool backend = rest.find('/') != std::string::npos &&
-                             (second == "sdl" || second == "headless" || second == "desktop");
-        return Place{backend ? Layer::Backend : Layer::Engine, ""};
+        const bool backend = in_folder && (second == "sdl" || second == "headless" || second == "desktop");
+        const bool ad_services = in_folder && (second == "ads" || second == "rate");
+        return Place{backend ? Layer::Backend : Layer::Engine, "", ad_services};
     }
     if (top == "ads") return Place{Layer::Ads, ""};
     if (top == "shell") return Place{Layer::Shell, ""};
     if (top == "framework") return Place{Layer::Framework, ""};
-    if (top == "levels" && rest.find('/') != std::string::npos) return Place{Layer::Level, second};
+    if (top == "levels" && in_folder) return Place{Layer::Level, second};
     if (top == "game") return Place{Layer::Game, ""};
     return std::nullopt;
 }
@@ -81,6 +84,8 @@ std::optional<std::string> layerFault(const std::string& from, const std::string
         return "a backend includes only the engine and the backends" + names;
     if (b->layer == Layer::Backend && a->layer != Layer::Backend && a->layer != Layer::Entry)
         return "only the backends and the desktop entry include a backend" + names;
+    if (b->adServices && a->layer > Layer::Ads && a->layer < Layer::Entry)
+        return "the game reaches the ad and rate-prompt services only through ads/" + names;
     if (a->layer == Layer::Level && b->layer == Layer::Level && a->level != b->level)
         return "a level never includes another level: what two levels share is in framework/" + names;
     if (b->layer > a->layer) return "a layer above its own" + names;
@@ -110,6 +115,12 @@ TEST(IncludeLayers, RuleTellsEachCrossingApart) {
         {"platform/engine.cpp", "platform/sdl/scene_renderer.h", false},
         {"platform/rate/rate_prompt.h", "platform/desktop/start_up.h", false},
         {"platform/ads/ad_service.h", "platform/ads/ad_event.h", true},
+        // the ad services: reached from the game through the ad wrapper only
+        {"ads/mob_ads_network.h", "platform/ads/ad_service.h", true},
+        {"ads/rate_prompt_calls.cpp", "platform/rate/rate_prompt.h", true},
+        {"shell/main.cpp", "platform/ads/ad_service.h", false},
+        {"levels/decoration/assembling_manager.cpp", "platform/rate/rate_prompt.h", false},
+        {"levels/decoration/assembling_manager.cpp", "ads/rate_prompt_calls.h", true},
         // the backends: the engine and each other, reached only from the desktop entry
         {"platform/sdl/desktop_app.cpp", "platform/desktop/autoplay.h", true},
         {"platform/headless/headless_run.h", "platform/desktop/folder_content.h", true},
