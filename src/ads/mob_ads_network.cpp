@@ -1,9 +1,9 @@
 #include "ads/mob_ads_network.h"
 
+#include "ads/consent_key.h"
 #include "platform/engine.h"
 #include "platform/registry.h"
 #include "platform/settings_store.h"
-#include "shell/stored_keys.h"
 
 namespace ft {
 

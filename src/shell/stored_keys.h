@@ -4,9 +4,10 @@
 
 #include <string>
 
+#include "ads/consent_key.h"  // kConsentSet: the ads read it too
+
 namespace ft::keys {
 
-inline constexpr const char* kConsentSet = "ConsentSet";                                     // 1 accepted, 0 declined
 inline constexpr const char* kPrivacyPolicyPanelShownOnce = "PrivacyPolicyPanelShownOnce";   // 1 once OK was pressed
 inline constexpr const char* kSoundStatusIsOff = "SoundStatusIsOff";                         // 1 sound off
 inline constexpr const char* kCurrentlyLoadedScene = "CurrentlyLoadedScene";                 // cooking rotation 0..3
