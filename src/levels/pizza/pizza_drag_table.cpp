@@ -87,7 +87,8 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                     showShadow(placer->respectiveObjShadow, pf::Color::white(0), false);
                     pf::stopPulse(placer->respectiveObjShadow->object(), 1);
                 }
-                pf::pulse(piece, kToolPulse);
+                // The plates pulse, the pieces with them: a piece pulsing on its own as
+                // well would drift out of step with its plate and the two would cancel.
                 for (pf::SceneObject* plate : plates)
                     if (plate) pf::pulse(*plate, kToolPulse);
             }),
