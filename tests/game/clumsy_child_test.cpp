@@ -253,6 +253,37 @@ TEST_P(BackKeyMidDrag, TheQuestionComesUpThePieceGoesHomeAndNothingIsDoneBehindI
 INSTANTIATE_TEST_SUITE_P(ClumsyChild, BackKeyMidDrag, ::testing::ValuesIn(kBackKeyCases),
                          [](const auto& c) { return nameFromWhat(c); });
 
+// The rolling pin follows its own collider, not the level's drag: the question lets it go too.
+TEST(ClumsyChild, TheBackKeyWhileRollingTheDoughLetsThePinGoAndTheDoughWaitsBehindTheQuestion) {
+    PizzaRun p;
+    ASSERT_TRUE(p.loaded);
+    makeDough(p);
+    M& m = p.level();
+    const pf::Vec2 start = p.screenOf(*m.CuttingMachine2);
+    int frame = 0;
+    auto rollFor = [&](double seconds) {
+        for (int i = 0; i < seconds * 60; ++i, ++frame) {
+            p.run->pointerMove(start + pf::Vec2{0, 1.2f * p.pixelsPerUnit() * std::sin(3.1416f * frame / 60)});
+            p.run->frame();
+        }
+    };
+    p.run->pointerDown(start);
+    p.run->frame();
+    rollFor(1);
+    ASSERT_GT(m.doughSmall->localScale().x, 1) << "rolling";
+
+    p.run->back(true);
+    p.run->frame();
+    EXPECT_TRUE(p.shown(*m.exitPanel));
+    const float rolled = m.doughSmall->localScale().x;  // the pin's own step of this frame came first
+    EXPECT_TRUE(p.pulsing(*m.CuttingMachine2)) << "let go, the pin calls again";
+    rollFor(10);
+    EXPECT_FLOAT_EQ(m.doughSmall->localScale().x, rolled) << "no rolling behind the question";
+    EXPECT_TRUE(p.shown(m.doughSmall));
+    p.release();
+    p.run->back(false);
+}
+
 // ---- A tray pressed at its edge at 4:3 ----
 
 TEST(ClumsyChild, TheTopRightTrayPressedAtItsCornerOnATabletGivesItsPieceNotTheSoundButton) {
