@@ -61,6 +61,16 @@ const LetGoCase kLetGoCases[] = {
          return std::unique_ptr<LevelSession>(std::move(level));
      },
      [](LevelSession& l) -> pf::SceneObject& { return *l.manager<PizzaMakingManager>().eggTray->child(0); }},
+    {"pizza onion on its pulsing plate",
+     [] {
+         auto level = std::make_unique<PizzaRun>();
+         makeDough(*level);
+         rollTheDough(*level);
+         sauceTheBase(*level);
+         grateTheCheese(*level);
+         return std::unique_ptr<LevelSession>(std::move(level));
+     },
+     [](LevelSession& l) -> pf::SceneObject& { return *l.manager<PizzaMakingManager>().onionPlate->child(1); }},
 };
 
 class LetGoAgain : public ::testing::TestWithParam<LetGoCase> {};
