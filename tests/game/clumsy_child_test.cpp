@@ -158,7 +158,7 @@ class GrabbedAsItSlidesIn : public ::testing::TestWithParam<SlideInCase> {};
 
 TEST_P(GrabbedAsItSlidesIn, ItStillArrivesAndCallsToBePickedUp) {
     const SlideInCase& c = GetParam();
-    constexpr int kSettleFrames = 150;
+    constexpr int kSettleFrames = 300;  // from the task that brings it in; longer than any way in plus the grab
     Settled untouched;
     {
         auto level = c.make();
