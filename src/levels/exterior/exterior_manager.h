@@ -36,7 +36,7 @@ public:
     // factor while the towel is held off the truck.
     static constexpr float kWetSheenPulse = 1.1f;
     // A tool pulses at this factor to be picked up: when it comes in and when it is let go.
-    static constexpr float kToolPickUpPulse = 0.95f;
+    static constexpr float kToolPickUpPulse = 0.9f;
 
     // Scene references.
     pf::SceneObject* grid = nullptr;  // pages 0 and 1, each three slots whose child 0 is an icon
