@@ -59,13 +59,21 @@ bool within(const pf::SceneObject& o, const pf::SceneObject& ancestor) {
     return false;
 }
 
+// Pieces of one tray (the pizza's toppings on their plate) are the same piece to a child:
+// a press between two of them may go to either.
+bool interchangeable(const pf::SceneObject& a, const pf::SceneObject& b) {
+    const auto* imageA = a.get<pf::Image>();
+    const auto* imageB = b.get<pf::Image>();
+    return a.parent() == b.parent() && a.name() == b.name() && imageA && imageB && imageA->sprite == imageB->sprite;
+}
+
 // Whether a press at `p` meant for `button` may rightly go elsewhere or nowhere.
 bool rightlyElsewhere(pf::Engine& engine, const pf::Button& button, pf::Vec2 p, const std::map<const pf::SceneObject*, int>& drawIndex) {
     const pf::Vec2 screen = engine.screenSize();
     if (p.x < 0 || p.y < 0 || p.x > screen.x || p.y > screen.y) return true;
     if (p.y > pf::banner::kReserved.y0 * screen.y) return true;
     if (const pf::Button* winner = engine.ui().buttonAt(p); winner && winner != &button) {
-        if (isCue(engine, winner->object())) return true;
+        if (isCue(engine, winner->object()) || interchangeable(winner->object(), button.object())) return true;
         const pf::Image* top = engine.ui().pressTargetAt(p);
         if (top && top->object().getInParents<pf::Button>() == winner) return true;  // its own picture
     }
