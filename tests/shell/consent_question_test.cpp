@@ -47,7 +47,7 @@ TEST(ConsentQuestion, AStoredAnswerIsKeptByTheTitleAndNotAskedAgain) {
 }
 
 TEST(ConsentQuestion, OnlyARightAnswerOnTheGateRecordsTheChoice) {
-    enum class Gate { Right, Wrong, Close };
+    using Gate = pf::testing::GateAnswer;
     struct Case {
         const char* name;
         const char* button;
@@ -56,7 +56,8 @@ TEST(ConsentQuestion, OnlyARightAnswerOnTheGateRecordsTheChoice) {
     } cases[] = {
         {"yes", kYes, Gate::Right, 1},
         {"no", kNo, Gate::Right, 0},
-        {"yes, wrong sum", kYes, Gate::Wrong, std::nullopt},
+        {"yes, wrong first digit", kYes, Gate::WrongFirstKey, std::nullopt},
+        {"no, wrong last digit", kNo, Gate::WrongLastKey, std::nullopt},
         {"no, gate closed", kNo, Gate::Close, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -71,10 +72,7 @@ TEST(ConsentQuestion, OnlyARightAnswerOnTheGateRecordsTheChoice) {
         press(run, c.button);
         ASSERT_TRUE(run.gate().visible());
         EXPECT_FALSE(settings.hasKey(keys::kConsentSet));  // nothing before the gate
-        const std::string answer = c.gate == Gate::Right   ? pf::testing::rightAnswer(run.gate())
-                                   : c.gate == Gate::Wrong ? pf::testing::wrongAnswer(run.gate())
-                                                           : std::string("Close");
-        ASSERT_TRUE(run.tapOverlay(run.gate(), answer));
+        pf::testing::answerGate(run, c.gate);
         EXPECT_FALSE(run.gate().visible());
 
         EXPECT_EQ(settings.hasKey(keys::kConsentSet), c.stored.has_value());

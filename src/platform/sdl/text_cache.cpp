@@ -8,6 +8,7 @@
 
 #include "platform/content_source.h"
 #include "platform/log.h"
+#include "platform/utf8.h"
 
 namespace pf {
 namespace {
@@ -45,16 +46,23 @@ void TextCache::dropTextures() {
     blocks_.clear();
 }
 
-TTF_Font* TextCache::font(bool bold, int size) {
-    if (brokenFonts_.count(bold)) return nullptr;
-    auto it = fonts_.find({bold, size});
+void TextCache::useLanguage(const TextTable& texts) {
+    dropTextures();
+    languageFonts_[0] = texts.font(false);
+    languageFonts_[1] = texts.font(true);
+    rightToLeft_ = texts.rightToLeft();
+    script_ = texts.script();
+}
+
+TTF_Font* TextCache::font(const std::string& file, int size) {
+    if (brokenFonts_.count(file)) return nullptr;
+    auto it = fonts_.find({file, size});
     if (it != fonts_.end()) return it->second;
-    const std::string file = bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf";
     // FreeType reads the font while drawing, so its bytes stay for the cache's life.
-    auto bytes = fontFiles_.find(bold);
+    auto bytes = fontFiles_.find(file);
     std::string error;
     if (bytes == fontFiles_.end()) {
-        if (auto read = content_.read(file, &error)) bytes = fontFiles_.emplace(bold, std::move(*read)).first;
+        if (auto read = content_.read(file, &error)) bytes = fontFiles_.emplace(file, std::move(*read)).first;
     }
     TTF_Font* f = nullptr;
     if (bytes != fontFiles_.end()) {
@@ -62,12 +70,29 @@ TTF_Font* TextCache::font(bool bold, int size) {
         if (!f) error = TTF_GetError();
     }
     if (!f) {
-        brokenFonts_.insert(bold);
+        brokenFonts_.insert(file);
         log_.error("Cannot open the font " + file + ": " + error);
         return nullptr;
     }
-    fonts_[{bold, size}] = f;
+    const bool languageFont = file == languageFonts_[0] || file == languageFonts_[1];
+    if (languageFont && rightToLeft_) TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
+    if (languageFont && !script_.empty()) TTF_SetFontScriptName(f, script_.c_str());
+    fonts_[{file, size}] = f;
     return f;
+}
+
+TTF_Font* TextCache::fontFor(const std::string& text, bool bold, int size) {
+    const std::string& own = languageFonts_[bold ? 1 : 0];
+    if (!own.empty()) {
+        if (TTF_Font* f = font(own, size)) {
+            const auto points = codePoints(text);
+            const bool covers = std::all_of(points.begin(), points.end(), [f](char32_t cp) {
+                return cp == '\n' || TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp));
+            });
+            if (covers) return f;
+        }
+    }
+    return font(bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf", size);
 }
 
 const TextCache::Block* TextCache::get(const std::string& text, bool bold, float pixelSize, float wrapWidth, Text::Align align,
@@ -83,7 +108,7 @@ const TextCache::Block* TextCache::get(const std::string& text, bool bold, float
         it->second.scale = scale;
         return &it->second;
     }
-    TTF_Font* f = font(bold, size);
+    TTF_Font* f = fontFor(text, bold, size);
     if (!f) return nullptr;
     TTF_SetFontWrappedAlign(f, wrappedAlign(align));
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), rgb, static_cast<Uint32>(wrap));

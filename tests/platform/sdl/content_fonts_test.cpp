@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/utf8.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,20 +31,7 @@ void collectTexts(const nlohmann::json& j, std::vector<std::string>& out) {
     }
 }
 
-// Code points of a UTF-8 string (the content is checked to be valid UTF-8 by the loader).
-std::vector<char32_t> codePoints(const std::string& s) {
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t cp = length == 1 ? c : c & (0x3F >> (length - 1));
-        for (int k = 1; k < length && i + static_cast<std::size_t>(k) < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
-        out.push_back(cp);
-        i += static_cast<std::size_t>(length);
-    }
-    return out;
-}
+using pf::codePoints;
 
 TEST(ContentFonts, EveryTextTheGameShowsHasItsGlyphsInBothFonts) {
     std::vector<std::string> texts;
