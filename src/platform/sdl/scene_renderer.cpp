@@ -290,7 +290,7 @@ void SceneRenderer::drawOverlayBox(const OverlayBox& box, const View& view) {
         fillRect(r, toSdl(box.fill), Blend::Normal);
     }
     if (!box.text.empty())
-        drawText(box.text, true, box.textHeight * view.height, Text::Align::Center, w * 0.92f, h, x + w / 2, y + h / 2, 0,
+        drawText(box.text, true, box.textHeight * view.height, Text::Align::Center, w * OverlayBox::kTextWidthShare, h, x + w / 2, y + h / 2, 0,
                  box.textColor);
 }
 
