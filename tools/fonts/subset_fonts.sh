@@ -44,6 +44,7 @@ while read -r font characters; do
         *) echo "no source known for $font" >&2; exit 1 ;;
     esac
 done < "$work/fonts.txt"
+/usr/bin/python3 tools/fonts/tight_metrics.py content/fonts/Noto*.ttf content/fonts/Noto*.otf
 ls -l content/fonts/
 # The Noto fonts' licence (SIL Open Font License 1.1) ships beside them, from Debian's copyright file.
 {

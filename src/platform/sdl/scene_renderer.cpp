@@ -259,7 +259,7 @@ void SceneRenderer::drawText(const DrawItem& item, const View& view) {
 
 void SceneRenderer::drawText(const std::string& text, bool bold, float pixelSize, Text::Align align, float boxWidth,
                              float boxHeight, float centreX, float centreY, float rotation, Color color) {
-    const TextCache::Block* block = texts_.get(text, bold, pixelSize, boxWidth, align, color);
+    const TextCache::Block* block = texts_.getFitted(text, bold, pixelSize, boxWidth, boxHeight, align, color);
     if (!block) return;
     const float bw = static_cast<float>(block->width) * block->scale, bh = static_cast<float>(block->height) * block->scale;
     // Where the block sits in the box, from the box's centre, x right and y up.
@@ -267,7 +267,6 @@ void SceneRenderer::drawText(const std::string& text, bool bold, float pixelSize
     if (align == Text::Align::Left) left = -boxWidth / 2;
     else if (align == Text::Align::Right) left = boxWidth / 2 - bw;
     const float bottom = -bh / 2;  // vertically centred
-    (void)boxHeight;
     const float rad = rotation * std::numbers::pi_v<float> / 180;
     const float cs = std::cos(rad), sn = std::sin(rad);
     Quad q;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kKeepSeconds = 10;  // of game time, however often frames are drawn
 constexpr int kMaxFontPixels = 512;
+constexpr std::size_t kMaxFittedSizes = 1024;
 
 // The whole pixel size nearest the drawn one: the block is then copied at its own
 // size (scaling while blending is slow in the software renderer).
@@ -44,6 +45,7 @@ TextCache::~TextCache() {
 void TextCache::dropTextures() {
     for (auto& [key, b] : blocks_) SDL_DestroyTexture(b.texture);
     blocks_.clear();
+    fittedSizes_.clear();
 }
 
 void TextCache::useLanguage(const TextTable& texts) {
@@ -121,6 +123,25 @@ const TextCache::Block* TextCache::get(const std::string& text, bool bold, float
     return &(blocks_[key] = Block{texture, w, h, scale, now_});
 }
 
+const TextCache::Block* TextCache::getFitted(const std::string& text, bool bold, float pixelSize, float wrapWidth, float boxHeight,
+                                             Text::Align align, Color colour) {
+    const FitKey key{text, bold, pixelSize, wrapWidth, boxHeight};
+    if (auto it = fittedSizes_.find(key); it != fittedSizes_.end()) return get(text, bold, it->second, wrapWidth, align, colour);
+    constexpr float kStep = 0.95f;
+    float size = pixelSize;
+    const Block* block = get(text, bold, size, wrapWidth, align, colour);
+    auto fits = [&](const Block* b) {
+        return !b || ((wrapWidth <= 0 || static_cast<float>(b->width) * b->scale <= wrapWidth + 1) &&
+                      (boxHeight <= 0 || static_cast<float>(b->height) * b->scale <= boxHeight + 1));
+    };
+    while (!fits(block) && size * kStep >= pixelSize * kSmallestFit) {
+        size *= kStep;
+        block = get(text, bold, size, wrapWidth, align, colour);
+    }
+    fittedSizes_[key] = size;
+    return block;
+}
+
 // For SDL's software renderer, a texture in the renderer's own format whose pixels
 // can be read: drawn unscaled, the renderer then blends it straight into its picture
 // in memory, several times faster than SDL's own copy with a fade.
@@ -144,6 +165,7 @@ void TextCache::endFrame(double now) {
     now_ = now;
     if (now - lastSweep_ < 1) return;
     lastSweep_ = now;
+    if (fittedSizes_.size() > kMaxFittedSizes) fittedSizes_.clear();  // texts that change all the time
     for (auto it = blocks_.begin(); it != blocks_.end();) {
         if (now_ - it->second.lastUsed > kKeepSeconds) {
             SDL_DestroyTexture(it->second.texture);

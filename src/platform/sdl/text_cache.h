@@ -44,6 +44,12 @@ public:
     // (0: only at line breaks). nullptr when nothing can be drawn.
     // Only the red, green and blue of `colour` count.
     const Block* get(const std::string& text, bool bold, float pixelSize, float wrapWidth, Text::Align align, Color colour);
+    // The same, made smaller step by step (down to kSmallestFit of `pixelSize`) until its
+    // lines fit `boxHeight` and no word runs past `wrapWidth`: a language whose words are
+    // longer still fits the panel. The smallest size when nothing fits.
+    static constexpr float kSmallestFit = 0.7f;
+    const Block* getFitted(const std::string& text, bool bold, float pixelSize, float wrapWidth, float boxHeight, Text::Align align,
+                           Color colour);
     // Draws the texts that a language's font covers with it, in the language's direction
     // and script; any other text (a test ad's label) with the game's own font.
     void useLanguage(const TextTable& texts);
@@ -69,6 +75,8 @@ private:
     bool rightToLeft_ = false;
     std::string script_;
     std::map<Key, Block> blocks_;
+    using FitKey = std::tuple<std::string, bool, float, float, float>;
+    std::map<FitKey, float> fittedSizes_;  // the size each text fitted at
     double now_ = 0, lastSweep_ = 0;
 };
 

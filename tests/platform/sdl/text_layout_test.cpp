@@ -144,7 +144,7 @@ TEST_P(TextLayout, EveryTextFitsItsPanelWithEveryGlyphAtEveryAspect) {
                     << p.where << ": U+" << std::hex << static_cast<unsigned>(cp) << " is not in " << fontFile;
             TTF_CloseFont(font);
 
-            const pf::TextCache::Block* block = cache.get(p.text, p.bold, p.fontPixels, p.boxWidth, p.align, pf::Color::white());
+            const pf::TextCache::Block* block = cache.getFitted(p.text, p.bold, p.fontPixels, p.boxWidth, p.boxHeight, p.align, pf::Color::white());
             ASSERT_TRUE(block) << p.where;
             const float width = static_cast<float>(block->width) * block->scale, height = static_cast<float>(block->height) * block->scale;
             EXPECT_LE(width, p.boxWidth + 1) << p.where << " is wider than its box";
