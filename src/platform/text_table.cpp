@@ -29,9 +29,8 @@ std::optional<TextTable> TextTable::load(const ContentSource& content, std::stri
     TextTable table;
     if (!table.read(content, kFallbackLanguage, error)) return std::nullopt;
     if (code != kFallbackLanguage) {
-        // Only the texts fall back to English: the fonts and the direction are the language's.
-        table.regularFont_.clear();
-        table.boldFont_.clear();
+        // Only the texts fall back to English: the font and the direction are the language's.
+        table.font_.clear();
         if (!table.read(content, code, error)) return std::nullopt;
     }
     return table;
@@ -54,11 +53,9 @@ bool TextTable::read(const ContentSource& content, std::string_view code, std::s
         if (!value.is_string()) return fail("/texts/" + key + ": expected a text");
         texts_[key] = value.get<std::string>();
     }
-    if (const auto fonts = j.find("fonts"); fonts != j.end()) {
-        if (!fonts->is_object()) return fail("/fonts: expected { \"regular\": path, \"bold\": path }");
-        regularFont_ = textAt(*fonts, "regular");
-        boldFont_ = textAt(*fonts, "bold");
-        if (boldFont_.empty()) boldFont_ = regularFont_;
+    if (const auto font = j.find("font"); font != j.end()) {
+        if (!font->is_string()) return fail("/font: expected the path of a font file in the content");
+        font_ = font->get<std::string>();
     }
     const std::string direction = textAt(j, "direction");
     if (!direction.empty() && direction != "ltr" && direction != "rtl") return fail("/direction: expected \"ltr\" or \"rtl\"");

@@ -1,7 +1,7 @@
 // The grown-ups' texts (privacy notice, consent question, quit questions, parental gate,
 // rate prompt) in one language. Each language is one content file, texts/<code>.json:
 //   { "language": "Français",
-//     "fonts": { "regular": "fonts/...ttf", "bold": "fonts/...ttf" },   (optional)
+//     "font": "fonts/...ttf",                                            (optional)
 //     "direction": "rtl", "script": "Arab",                              (optional)
 //     "texts": { "QuitQuestion": "Voulez-vous quitter le jeu ?", ... } }
 // English (texts/en.json) holds every key; a language's table is read over it, so a key
@@ -40,9 +40,10 @@ public:
     std::string get(std::string_view key) const;
     const std::map<std::string, std::string, std::less<>>& texts() const { return texts_; }
 
-    // How the renderer draws the language: the font files (empty: the game's own Latin
-    // and Cyrillic font), the direction and the script (an ISO 15924 code) for shaping.
-    const std::string& font(bool bold) const { return bold ? boldFont_ : regularFont_; }
+    // How the renderer draws the language: the font file (empty: the game's own Latin and
+    // Cyrillic fonts; a language's own font is made bold by thickening its outlines, which
+    // keeps the package small), the direction and the script (an ISO 15924 code) for shaping.
+    const std::string& font() const { return font_; }
     bool rightToLeft() const { return rightToLeft_; }
     const std::string& script() const { return script_; }
 
@@ -52,7 +53,7 @@ private:
     std::string code_;
     std::string languageName_;
     std::map<std::string, std::string, std::less<>> texts_;
-    std::string regularFont_, boldFont_;
+    std::string font_;
     bool rightToLeft_ = false;
     std::string script_;
 };

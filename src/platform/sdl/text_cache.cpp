@@ -50,15 +50,14 @@ void TextCache::dropTextures() {
 
 void TextCache::useLanguage(const TextTable& texts) {
     dropTextures();
-    languageFonts_[0] = texts.font(false);
-    languageFonts_[1] = texts.font(true);
+    languageFont_ = texts.font();
     rightToLeft_ = texts.rightToLeft();
     script_ = texts.script();
 }
 
-TTF_Font* TextCache::font(const std::string& file, int size) {
+TTF_Font* TextCache::font(const std::string& file, int size, bool thickened) {
     if (brokenFonts_.count(file)) return nullptr;
-    auto it = fonts_.find({file, size});
+    auto it = fonts_.find({file, size, thickened});
     if (it != fonts_.end()) return it->second;
     // FreeType reads the font while drawing, so its bytes stay for the cache's life.
     auto bytes = fontFiles_.find(file);
@@ -76,17 +75,16 @@ TTF_Font* TextCache::font(const std::string& file, int size) {
         log_.error("Cannot open the font " + file + ": " + error);
         return nullptr;
     }
-    const bool languageFont = file == languageFonts_[0] || file == languageFonts_[1];
-    if (languageFont && rightToLeft_) TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
-    if (languageFont && !script_.empty()) TTF_SetFontScriptName(f, script_.c_str());
-    fonts_[{file, size}] = f;
+    if (file == languageFont_ && rightToLeft_) TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
+    if (file == languageFont_ && !script_.empty()) TTF_SetFontScriptName(f, script_.c_str());
+    if (thickened) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    fonts_[{file, size, thickened}] = f;
     return f;
 }
 
 TTF_Font* TextCache::fontFor(const std::string& text, bool bold, int size) {
-    const std::string& own = languageFonts_[bold ? 1 : 0];
-    if (!own.empty()) {
-        if (TTF_Font* f = font(own, size)) {
+    if (!languageFont_.empty()) {
+        if (TTF_Font* f = font(languageFont_, size, bold)) {
             const auto points = codePoints(text);
             const bool covers = std::all_of(points.begin(), points.end(), [f](char32_t cp) {
                 return cp == '\n' || TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp));

@@ -59,7 +59,8 @@ public:
     void endFrame(double now);
 
 private:
-    TTF_Font* font(const std::string& file, int size);
+    // `thickened`: made bold by FreeType, for a font that has no bold of its own.
+    TTF_Font* font(const std::string& file, int size, bool thickened = false);
     // The language's font when it has every glyph of `text`, else the game's own.
     TTF_Font* fontFor(const std::string& text, bool bold, int size);
     SDL_Texture* makeTexture(SDL_Surface* surface);
@@ -69,9 +70,9 @@ private:
     Log& log_;
     const ContentSource& content_;
     std::map<std::string, std::string> fontFiles_;  // file: its bytes
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;
     std::set<std::string> brokenFonts_;
-    std::string languageFonts_[2];  // regular, bold; empty: the game's own
+    std::string languageFont_;  // empty: the game's own
     bool rightToLeft_ = false;
     std::string script_;
     std::map<Key, Block> blocks_;

@@ -135,8 +135,8 @@ TEST_P(TextLayout, EveryTextFitsItsPanelWithEveryGlyphAtEveryAspect) {
         ASSERT_GT(placed.size(), 20u);
         for (const Placed& p : placed) {
             // Digits and dashes on the gate's keys are drawn with the game's own font.
-            const bool own = texts.font(p.bold).empty() || p.text.find_first_not_of("0123456789– ") == std::string::npos;
-            const std::string fontFile = own ? (p.bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf") : texts.font(p.bold);
+            const bool own = texts.font().empty() || p.text.find_first_not_of("0123456789– ") == std::string::npos;
+            const std::string fontFile = own ? (p.bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf") : texts.font();
             TTF_Font* font = TTF_OpenFont((std::string(FOODTRUCK_SOURCE_DIR) + "/content/" + fontFile).c_str(), 24);
             ASSERT_TRUE(font) << fontFile;
             for (char32_t cp : pf::codePoints(p.text))
