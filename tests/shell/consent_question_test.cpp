@@ -88,6 +88,35 @@ TEST(ConsentQuestion, OnlyARightAnswerOnTheGateRecordsTheChoice) {
     }
 }
 
+// A parent who reads Arabic, Hindi or Chinese: the notice, the question and the gate in
+// that language, the gate's number words read as they stand and typed through the
+// pointer; the answer is stored and the ads stay as they were asked for.
+TEST(ConsentQuestion, AParentAnswersInTheirOwnLanguage) {
+    for (const char* language : {"ar", "hi", "zh-Hans", "pt-BR"}) {
+        SCOPED_TRACE(language);
+        const pf::TextTable texts = pf::testing::contentTexts(language);
+        ShellContent content;
+        pf::MemorySettings settings;
+        GameRunOptions options = content.options(&settings);
+        options.language = language;
+        GameRun run(options);
+        ASSERT_TRUE(run.load("0Title"));
+        const auto* heading = run.engine().findByName("PrivacyNotice")->findChild("Panel")->findChild("Heading")->get<pf::Text>();
+        EXPECT_EQ(heading->text, texts.get("PrivacyHeading"));
+        EXPECT_NE(heading->text, pf::testing::contentTexts().get("PrivacyHeading"));
+        press(run, "PrivacyNotice/Panel/OkButton");
+        ASSERT_TRUE(shown(run, kQuestion));
+        press(run, kNo);
+        ASSERT_TRUE(run.gate().visible());
+        EXPECT_EQ(pf::testing::readScreen(run.gate()).heading, texts.get("GateHeading"));
+        pf::testing::answerGate(run, pf::testing::GateAnswer::Right, texts);
+        EXPECT_FALSE(run.gate().visible());
+        EXPECT_EQ(settings.getInt(keys::kConsentSet), 0);
+        run.seconds(2);
+        EXPECT_TRUE(allNonPersonalised(run));
+    }
+}
+
 // A child alone gets past the question without answering it; the ads stay
 // non-personalised, the title is playable, and the question does not come back
 // until the game is started again.
