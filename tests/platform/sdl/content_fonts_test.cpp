@@ -1,6 +1,8 @@
-// The fonts in content/ are cut down to the characters the game needs
-// (tools/fonts/subset_fonts.sh): every text of every scene and template, and every text
-// the platform's own layers draw, must have its glyphs in both of them.
+// The game's own fonts in content/ are cut down to the characters the game needs
+// (tools/fonts/subset_fonts.sh): every text of every scene and template, every text of
+// the languages drawn with them, and every text the platform's own layers draw, must have
+// its glyphs in both of them. (Every language's texts are checked against the font that
+// draws them by text_layout_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -40,9 +42,17 @@ TEST(ContentFonts, EveryTextTheGameShowsHasItsGlyphsInBothFonts) {
             std::ifstream in(entry.path());
             collectTexts(nlohmann::json::parse(in), texts);
         }
-    // The platform's layers: test ads, the rate prompt, the parental gate (sums in words).
-    texts.insert(texts.end(), {"Test ad: test-banner", "Close", "Do you like the game?", "Rate", "Later", "Never",
-                               "Ask a grown-up", "What is seven plus twelve?", "0123456789 +-=?!.,:;'\"()"});
+    // The languages without a font of their own.
+    for (const auto& entry : fs::directory_iterator(kContent / "texts")) {
+        std::ifstream in(entry.path());
+        const nlohmann::json table = nlohmann::json::parse(in);
+        if (table.contains("font")) continue;
+        for (const auto& [key, text] : table.at("texts").items()) texts.push_back(text.get<std::string>());
+    }
+    // The platform's layers in every language: the test ads' labels, the gate's keys and
+    // what is typed on them.
+    texts.insert(texts.end(), {"Test ad: test-banner", "Test advertisement", "Reward in 3", "Reward earned!", "Close",
+                               "0123456789", "7 2 – –", "0123456789 +-=?!.,:;'\"()"});
     ASSERT_GT(texts.size(), 10u);
 
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
