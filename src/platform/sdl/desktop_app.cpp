@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-
 #include <cstdio>
 #include <filesystem>
 
@@ -21,12 +20,12 @@
 #include "platform/desktop/tee_log.h"
 #include "platform/engine.h"
 #include "platform/parental_gate.h"
-#include "platform/sdl/preferred_locales.h"
 #include "platform/rate/rate_prompt.h"
 #include "platform/sdl/audio_mixer.h"
 #include "platform/sdl/desktop_device.h"
 #include "platform/sdl/live_input.h"
 #include "platform/sdl/open_content.h"
+#include "platform/sdl/preferred_locales.h"
 #include "platform/sdl/render_target.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sdl_session.h"
