@@ -8,6 +8,7 @@
 
 #include "platform/content_source.h"
 #include "platform/log.h"
+#include "platform/sdl/cjk_line_breaks.h"
 #include "platform/utf8.h"
 
 namespace pf {
@@ -111,7 +112,19 @@ const TextCache::Block* TextCache::get(const std::string& text, bool bold, float
     TTF_Font* f = fontFor(text, bold, size);
     if (!f) return nullptr;
     TTF_SetFontWrappedAlign(f, wrappedAlign(align));
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), rgb, static_cast<Uint32>(wrap));
+    SDL_Surface* surface = nullptr;
+    if (wrap > 0 && hasCjkWriting(text)) {
+        // Broken by our own rules, then drawn line by line as given.
+        std::string lines;
+        for (const std::string& line : cjkLines(text, static_cast<float>(wrap), [f](std::string_view piece) {
+                 int w = 0;
+                 return TTF_SizeUTF8(f, std::string(piece).c_str(), &w, nullptr) == 0 ? static_cast<float>(w) : 0.0f;
+             }))
+            lines += (lines.empty() ? "" : "\n") + line;
+        surface = TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), rgb, 0);
+    } else {
+        surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), rgb, static_cast<Uint32>(wrap));
+    }
     if (!surface) return nullptr;  // e.g. only white space
     SDL_Texture* texture = makeTexture(surface);
     const int w = surface->w, h = surface->h;
