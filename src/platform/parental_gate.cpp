@@ -16,8 +16,9 @@ constexpr double kTimeTolerance = 1e-9;
 
 // The keypad: 1 to 5 above, 6 to 9 and 0 below, as on a phone's number pad.
 constexpr int kKeysPerRow = 5;
-constexpr float kKeyWidth = 0.12f, kKeyGap = 0.035f, kKeysLeft = 0.5f - (kKeysPerRow * kKeyWidth + (kKeysPerRow - 1) * kKeyGap) / 2;
-constexpr Rect kRows[] = {{0, 0.41f, 0, 0.53f}, {0, 0.26f, 0, 0.38f}};
+constexpr float kKeyWidth = 0.12f, kKeyHeight = 0.12f, kKeyGap = 0.035f;
+constexpr float kKeysLeft = 0.5f - (kKeysPerRow * kKeyWidth + (kKeysPerRow - 1) * kKeyGap) / 2;
+constexpr float kRowBottoms[] = {0.41f, 0.26f};
 
 int digitOnKey(int key) { return (key + 1) % 10; }
 
@@ -81,10 +82,10 @@ void ParentalGate::draw(std::vector<OverlayBox>& out) const {
         out.push_back(overlayBox({0.3f, 0.54f, 0.7f, 0.61f}, kClear, typed, 0.05f));
         out.back().textColor = kTyped;
         for (int key = 0; key < 10; ++key) {
-            const Rect row = kRows[key / kKeysPerRow];
+            const float y0 = kRowBottoms[key / kKeysPerRow];
             const float x0 = kKeysLeft + static_cast<float>(key % kKeysPerRow) * (kKeyWidth + kKeyGap);
             const int digit = digitOnKey(key);
-            out.push_back(overlayBox({x0, row.y0, x0 + kKeyWidth, row.y1}, kKey, std::to_string(digit), 0.06f, kFirstKeyPress + digit));
+            out.push_back(overlayBox({x0, y0, x0 + kKeyWidth, y0 + kKeyHeight}, kKey, std::to_string(digit), 0.06f, kFirstKeyPress + digit));
         }
     }
     out.push_back(overlayBox({0.36f, 0.11f, 0.64f, 0.21f}, kKey, texts_.get("GateClose"), 0.045f, kClosePress));

@@ -52,11 +52,11 @@ inline GateScreen readScreen(const ParentalGate& gate) {
 // "Tap these numbers in order: seven, two, nine, four" -> {7, 2, 9, 4}; empty when the
 // question does not read as the table's words.
 inline std::vector<int> digitsAsked(const std::string& question, const TextTable& texts) {
-    const std::string pattern = texts.get("GateQuestion");
-    const std::size_t slot = pattern.find("{numbers}");
+    const std::string pattern = texts.get("GateQuestion"), words = "{numbers}";
+    const std::size_t slot = pattern.find(words);
     if (slot == std::string::npos || question.rfind(pattern.substr(0, slot), 0) != 0) return {};
     std::string rest = question.substr(slot);
-    rest.resize(rest.size() - std::min(rest.size(), pattern.size() - slot - 9));  // text after the words
+    rest.resize(rest.size() - std::min(rest.size(), pattern.size() - slot - words.size()));  // the text after the words
     const std::string separator = texts.get("GateNumberSeparator");
     std::vector<int> digits;
     for (std::size_t start = 0; start <= rest.size();) {
