@@ -10,7 +10,7 @@
 
 namespace fuzz {
 
-// The content folder of the scratch folder (made once): art and sounds linked, every
+// The content folder of the scratch folder (made once): art, sounds and texts linked, every
 // scene and template file linked one by one, so the input can sit among them.
 inline std::string fuzzContentRoot() {
     static const std::string root = [] {
@@ -20,6 +20,7 @@ inline std::string fuzzContentRoot() {
         fs::create_directories(copy);
         fs::create_directory_symlink(real / "art", copy / "art");
         fs::create_directory_symlink(real / "sounds", copy / "sounds");
+        fs::create_directory_symlink(real / "texts", copy / "texts");
         for (const char* folder : {"scenes", "templates"}) {
             fs::create_directories(copy / folder);
             for (const auto& entry : fs::directory_iterator(real / folder)) fs::create_symlink(entry.path(), copy / folder / entry.path().filename());

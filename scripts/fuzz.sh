@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-15}"
-targets=(scene_fuzz template_fuzz settings_fuzz rate_prompt_fuzz archive_fuzz)
+targets=(scene_fuzz template_fuzz settings_fuzz rate_prompt_fuzz texts_fuzz archive_fuzz)
 
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
@@ -23,6 +23,7 @@ seed template_fuzz content/templates/*.json
 seed settings_fuzz fuzz/seeds/settings/*
 seed rate_prompt_fuzz fuzz/seeds/rate_prompt/*
 seed archive_fuzz fuzz/seeds/archive/*
+seed texts_fuzz content/texts/*.json
 mkdir -p build-fuzz/findings
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"

@@ -3,6 +3,7 @@
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/engine.h"
 #include "platform/field_codec.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
@@ -12,6 +13,20 @@
 #include "platform/ui.h"
 
 namespace pf {
+namespace {
+
+// "key": a text of the grown-ups' table, looked up when the scene loads; a key the
+// table lacks is a load error, so a slip never reaches the screen.
+void readTextKey(Text& label, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_string()) return codec::expect(ctx, "a text key", j);
+    const std::string key = ctx.substitute(j.get<std::string>());
+    const TextTable& texts = ctx.engine().texts();
+    if (!texts.has(key)) return ctx.fail("no text \"" + key + "\" in " + TextTable::kFolder + "/" + TextTable::kFallbackLanguage + ".json");
+    label.key = key;
+    label.text = texts.get(key);
+}
+
+}  // namespace
 
 void registerBuiltinComponents(Registry& r) {
     r.component<Camera>("Camera").field("orthoSize", &Camera::orthoSize).field("background", &Camera::background);
@@ -31,6 +46,7 @@ void registerBuiltinComponents(Registry& r) {
         .field("raycastTarget", &Image::raycastTarget);
     r.component<Text>("Text")
         .field("text", &Text::text)
+        .field("key", &readTextKey)
         .field("fontSize", &Text::fontSize)
         .field("color", &Text::color)
         .field("align", &Text::align)

@@ -29,4 +29,9 @@ std::optional<std::string> ContentSource::read(std::string_view path, std::strin
     return readFile(path, error);
 }
 
+std::vector<std::string> ContentSource::filesIn(std::string_view folder) const {
+    if (!isSafeContentPath(folder)) return {};
+    return listFolder(folder);
+}
+
 }  // namespace pf

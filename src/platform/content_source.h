@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pf {
 
@@ -22,11 +23,15 @@ public:
     std::optional<std::uint64_t> fileSize(std::string_view path) const;
     // The whole file, or nullopt with `error` saying why.
     std::optional<std::string> read(std::string_view path, std::string* error) const;
+    // The names of the files directly in `folder` ("texts" -> "en.json", ...), sorted;
+    // empty when there is no such folder.
+    std::vector<std::string> filesIn(std::string_view folder) const;
 
 protected:
     // Called with checked paths only.
     virtual std::optional<std::uint64_t> sizeOf(std::string_view path) const = 0;
     virtual std::optional<std::string> readFile(std::string_view path, std::string* error) const = 0;
+    virtual std::vector<std::string> listFolder(std::string_view folder) const = 0;
 };
 
 // A relative path that stays inside the content: not empty, not absolute, no "." or ".."

@@ -20,8 +20,22 @@ Engine::Engine(EngineServices services)
       physics_(*this),
       ui_(*this),
       colliderPointer_(*this),
-      loader_(*this) {
+      loader_(*this),
+      content_(services.content) {
     registry_.resetRun();
+    // A content folder without texts (a test's fixtures) shows every key as it is.
+    if (auto english = TextTable::load(content_, TextTable::kFallbackLanguage, nullptr)) texts_ = std::move(*english);
+}
+
+bool Engine::useLanguage(std::string_view code) {
+    std::string error;
+    auto table = TextTable::load(content_, code, &error);
+    if (!table) {
+        log_.error("No texts for the language \"" + std::string(code) + "\": " + error);
+        return false;
+    }
+    texts_ = std::move(*table);
+    return true;
 }
 
 Engine::~Engine() {

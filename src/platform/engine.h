@@ -31,6 +31,7 @@
 #include "platform/registry.h"
 #include "platform/scene_object.h"
 #include "platform/sequencer.h"
+#include "platform/text_table.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
 
@@ -69,6 +70,11 @@ public:
     ColliderPointer& colliderPointer() { return colliderPointer_; }
     InputState& input() { return input_; }
     const InputState& input() const { return input_; }
+    // The grown-ups' texts in the parent's language (English until one is chosen).
+    const TextTable& texts() const { return texts_; }
+    // Switches to the language `code` (a file texts/<code>.json); false, logged, and the
+    // texts unchanged when it cannot be read. Scenes loaded afterwards show it.
+    bool useLanguage(std::string_view code);
 
     // Time.
     float deltaTime() const { return static_cast<float>(deltaTime_); }  // game time of this frame
@@ -164,6 +170,8 @@ private:
     ColliderPointer colliderPointer_;
     InputState input_;
     ContentLoader loader_;
+    const ContentSource& content_;
+    TextTable texts_;
 
     double deltaTime_ = 0, unscaledDelta_ = 0, gameTime_ = 0;
     float timeScale_ = 1;

@@ -12,6 +12,9 @@
 namespace pf {
 
 struct OverlayBox {
+    // Text wraps within this share of its box's width, a margin on either side.
+    static constexpr float kTextWidthShare = 0.92f;
+
     Rect rect;                  // normalised screen coordinates
     Color fill;                 // alpha 0 draws no background
     std::string text;           // drawn centred, may be empty

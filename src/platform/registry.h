@@ -91,6 +91,14 @@ public:
         return *this;
     }
 
+    // A field read by `read` itself, for a value that sets more than one member.
+    ComponentDecl& field(std::string name, void (*read)(T&, const nlohmann::json&, LoadContext&)) {
+        info_.fields.push_back({std::move(name), [read](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                                    read(static_cast<T&>(c), j, ctx);
+                                }});
+        return *this;
+    }
+
     ComponentDecl& op(std::string name, void (T::*fn)()) {
         return add(std::move(name), ArgKind::None, [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); });
     }

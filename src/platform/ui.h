@@ -42,7 +42,10 @@ public:
 
 class Text : public Component {
 public:
+    // Shown as it is; content that names a "key" instead gets the key's text in the
+    // parent's language when the scene loads.
     std::string text;
+    std::string key;
     float fontSize = 0.5f;      // world units (cap height is about 0.7 of it)
     Color color{0.15f, 0.1f, 0.2f, 1};
     enum class Align { Left, Center, Right } align = Align::Center;

@@ -10,6 +10,7 @@
 #include "ads/ads_test_support.h"
 #include "platform/engine.h"
 #include "support/game_run.h"
+#include "support/parental_gate_reader.h"
 
 namespace ft {
 namespace {
@@ -298,6 +299,8 @@ TEST_F(MobAdsNetworkTest, EveryEventOfASessionIsLoggedLetterForLetter) {
     wrapper->showBanner();
     run->frame();
     ASSERT_TRUE(run->tapOverlay(run->ads(), "Test ad: test-banner"));
+    pf::testing::answerGate(*run, pf::testing::GateAnswer::Right);  // the banner's page leaves the game
+    run->frame();
     wrapper->ShowInterstitial();
     run->frame();
     ASSERT_TRUE(run->tapOverlay(run->ads(), "Close"));
@@ -313,7 +316,7 @@ TEST_F(MobAdsNetworkTest, EveryEventOfASessionIsLoggedLetterForLetter) {
                                   "HandleAdLoaded event received",
                                   "RewardedAdLoaded event received",
                                   "HandleAdOpened event received",
-                                  "HandleAdClosed event received",
+                                  "HandleAdLeftApplication event received",
                                   "HandleInterstitialOpened event received",
                                   "HandleInterstitialClosed event received",
                                   "HandleInterstitialLoaded event received",
@@ -321,6 +324,55 @@ TEST_F(MobAdsNetworkTest, EveryEventOfASessionIsLoggedLetterForLetter) {
                                   "RewardedAdClosed event received",
                                   "RewardedAdLoaded event received",
                               }));
+}
+
+// A tap on an ad that would open its page outside the game asks the parental gate
+// first, through the real pointer: only the right digits let it out. The full-screen
+// ad's Close stays a plain tap.
+TEST_F(MobAdsNetworkTest, AnAdLeavesTheGameOnlyThroughTheParentalGate) {
+    using pf::testing::GateAnswer;
+    enum class Tap { Banner, FullScreenAd, FullScreenClose };
+    struct Case {
+        const char* name;
+        Tap tap;
+        std::optional<GateAnswer> answer;  // nullopt: the gate must not come up
+        const char* leftLine;              // logged once the page has opened
+        const char* page;
+    } cases[] = {
+        {"banner, right digits", Tap::Banner, GateAnswer::Right, "HandleAdLeftApplication event received", "test-banner"},
+        {"banner, a wrong digit", Tap::Banner, GateAnswer::WrongFirstKey, nullptr, nullptr},
+        {"banner, the gate closed", Tap::Banner, GateAnswer::Close, nullptr, nullptr},
+        {"interstitial, right digits", Tap::FullScreenAd, GateAnswer::Right, "HandleInterstitialLeftApplication event received", "unit-0"},
+        {"interstitial, the last digit wrong", Tap::FullScreenAd, GateAnswer::WrongLastKey, nullptr, nullptr},
+        {"interstitial's Close", Tap::FullScreenClose, std::nullopt, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        initialise();
+        waitForLoads();
+        if (c.tap == Tap::Banner) {
+            wrapper->showBanner();
+            run->frame();
+            ASSERT_TRUE(run->tapOverlay(run->ads(), "Test ad: test-banner"));
+        } else {
+            wrapper->ShowInterstitial();
+            run->frame();
+            if (c.tap == Tap::FullScreenClose) ASSERT_TRUE(run->tapOverlay(run->ads(), "Close"));
+            else run->tap(pf::Vec2{run->engine().screenSize().x / 2, run->engine().screenSize().y * 0.9f});  // on the ad itself
+        }
+        run->frame();
+        EXPECT_EQ(run->gate().visible(), c.answer.has_value());
+        EXPECT_TRUE(run->device().openedUrls.empty()) << "nothing leaves before the gate";
+        if (c.answer) pf::testing::answerGate(*run, *c.answer);
+        run->frame();
+        EXPECT_FALSE(run->gate().visible());
+        const Lines opened = c.page ? Lines{std::string(pf::LocalAdService::kLandingPagePrefix) + c.page} : Lines{};
+        EXPECT_EQ(run->device().openedUrls, opened);
+        for (const char* line : {"HandleAdLeftApplication event received", "HandleInterstitialLeftApplication event received"})
+            EXPECT_EQ(run->log().count(line), c.leftLine && std::string(line) == c.leftLine ? 1 : 0) << line;
+        if (c.tap == Tap::FullScreenClose) EXPECT_EQ(run->log().count("HandleInterstitialClosed event received"), 1);
+    }
 }
 
 TEST_F(MobAdsNetworkTest, ThePackageNameIsReportedAtStartAndNamesTheStorePage) {

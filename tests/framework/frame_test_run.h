@@ -48,7 +48,7 @@ struct FrameContentRoot {
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
         const std::filesystem::path source = FOODTRUCK_SOURCE_DIR;
-        for (const char* folder : {"art", "sounds", "templates"})
+        for (const char* folder : {"art", "sounds", "templates", "texts"})
             std::filesystem::create_directory_symlink(source / "content" / folder, path / folder);
         std::filesystem::create_directory_symlink(source / "tests" / "fixtures" / "scenes", path / "scenes");
     }

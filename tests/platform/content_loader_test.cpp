@@ -96,6 +96,8 @@ TEST(ContentLoader, ABadFileIsRejectedWithTheFileThePathAndWhatWasExpected) {
          "operation \"Poke\" of Wired takes no argument"},
         {"layer", R"({"objects": [{"layer": 40}]})", "/objects/0/layer: expected a layer number 0..31"},
         {"missing template", R"({"objects": [{"template": "Nope"}]})", "/objects/0/template: no such file: \"templates/Nope.json\""},
+        {"unknown text", R"({"objects": [{"components": [{"type": "Text", "key": "Nope"}]}]})", "/objects/0/components/0/key: no text \"Nope\" in texts/en.json"},
+        {"text key", R"({"objects": [{"components": [{"type": "Text", "key": 7}]}]})", "/objects/0/components/0/key: expected a text key"},
     };
     SceneFixture f(registerWired);
     for (const auto& c : cases) {
@@ -104,6 +106,22 @@ TEST(ContentLoader, ABadFileIsRejectedWithTheFileThePathAndWhatWasExpected) {
         EXPECT_EQ(error.rfind(file, 0), 0u) << error;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     }
+}
+
+// A label that names a key shows the key's text in the language chosen before the scene
+// loads; a text the language lacks shows in English.
+TEST(ContentLoader, ATextKeyShowsTheChosenLanguage) {
+    SceneFixture f(registerWired);
+    f.writeFile("texts/en.json", R"({"texts": {"Hello": "Hello", "Bye": "Bye"}})");
+    f.writeFile("texts/xx.json", R"({"texts": {"Hello": "Hallo"}})");
+    f.writeScene("Labels", R"({"objects": [{"name": "A", "components": [{"type": "Text", "key": "Hello"}]},
+                                            {"name": "B", "components": [{"type": "Text", "key": "Bye"}]}]})");
+    ASSERT_TRUE(f.engine().useLanguage("xx"));
+    ASSERT_TRUE(f.start("Labels"));
+    EXPECT_EQ(f.find("A")->get<Text>()->text, "Hallo");
+    EXPECT_EQ(f.find("B")->get<Text>()->text, "Bye");
+    EXPECT_FALSE(f.engine().useLanguage("yy")) << "no such file";
+    EXPECT_EQ(f.engine().texts().code(), "xx") << "a language that cannot be read changes nothing";
 }
 
 TEST(ContentLoader, WhateverFailsToReadOrConvertIsAnErrorNamingTheFileAndThePath) {

@@ -47,7 +47,7 @@ TEST(ConsentQuestion, AStoredAnswerIsKeptByTheTitleAndNotAskedAgain) {
 }
 
 TEST(ConsentQuestion, OnlyARightAnswerOnTheGateRecordsTheChoice) {
-    enum class Gate { Right, Wrong, Close };
+    using Gate = pf::testing::GateAnswer;
     struct Case {
         const char* name;
         const char* button;
@@ -56,7 +56,8 @@ TEST(ConsentQuestion, OnlyARightAnswerOnTheGateRecordsTheChoice) {
     } cases[] = {
         {"yes", kYes, Gate::Right, 1},
         {"no", kNo, Gate::Right, 0},
-        {"yes, wrong sum", kYes, Gate::Wrong, std::nullopt},
+        {"yes, wrong first digit", kYes, Gate::WrongFirstKey, std::nullopt},
+        {"no, wrong last digit", kNo, Gate::WrongLastKey, std::nullopt},
         {"no, gate closed", kNo, Gate::Close, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -71,10 +72,7 @@ TEST(ConsentQuestion, OnlyARightAnswerOnTheGateRecordsTheChoice) {
         press(run, c.button);
         ASSERT_TRUE(run.gate().visible());
         EXPECT_FALSE(settings.hasKey(keys::kConsentSet));  // nothing before the gate
-        const std::string answer = c.gate == Gate::Right   ? pf::testing::rightAnswer(run.gate())
-                                   : c.gate == Gate::Wrong ? pf::testing::wrongAnswer(run.gate())
-                                                           : std::string("Close");
-        ASSERT_TRUE(run.tapOverlay(run.gate(), answer));
+        pf::testing::answerGate(run, c.gate);
         EXPECT_FALSE(run.gate().visible());
 
         EXPECT_EQ(settings.hasKey(keys::kConsentSet), c.stored.has_value());
@@ -87,6 +85,35 @@ TEST(ConsentQuestion, OnlyARightAnswerOnTheGateRecordsTheChoice) {
         EXPECT_EQ(shown(next, kQuestion), !c.stored);
         next.seconds(2);
         EXPECT_EQ(allNonPersonalised(next), c.stored != 1);
+    }
+}
+
+// A parent who reads Arabic, Hindi or Chinese: the notice, the question and the gate in
+// that language, the gate's number words read as they stand and typed through the
+// pointer; the answer is stored and the ads stay as they were asked for.
+TEST(ConsentQuestion, AParentAnswersInTheirOwnLanguage) {
+    for (const char* language : {"ar", "hi", "zh-Hans", "pt-BR"}) {
+        SCOPED_TRACE(language);
+        const pf::TextTable texts = pf::testing::contentTexts(language);
+        ShellContent content;
+        pf::MemorySettings settings;
+        GameRunOptions options = content.options(&settings);
+        options.language = language;
+        GameRun run(options);
+        ASSERT_TRUE(run.load("0Title"));
+        const auto* heading = run.engine().findByName("PrivacyNotice")->findChild("Panel")->findChild("Heading")->get<pf::Text>();
+        EXPECT_EQ(heading->text, texts.get("PrivacyHeading"));
+        EXPECT_NE(heading->text, pf::testing::contentTexts().get("PrivacyHeading"));
+        press(run, "PrivacyNotice/Panel/OkButton");
+        ASSERT_TRUE(shown(run, kQuestion));
+        press(run, kNo);
+        ASSERT_TRUE(run.gate().visible());
+        EXPECT_EQ(pf::testing::readScreen(run.gate()).heading, texts.get("GateHeading"));
+        pf::testing::answerGate(run, pf::testing::GateAnswer::Right, texts);
+        EXPECT_FALSE(run.gate().visible());
+        EXPECT_EQ(settings.getInt(keys::kConsentSet), 0);
+        run.seconds(2);
+        EXPECT_TRUE(allNonPersonalised(run));
     }
 }
 

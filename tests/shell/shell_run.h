@@ -29,7 +29,7 @@ public:
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "scenes");
         const std::filesystem::path real = std::filesystem::path(contentRoot());
-        for (const char* folder : {"art", "sounds", "templates"}) std::filesystem::create_directory_symlink(real / folder, root_ / folder);
+        for (const char* folder : {"art", "sounds", "templates", "texts", "fonts"}) std::filesystem::create_directory_symlink(real / folder, root_ / folder);
         for (const auto& [scene, file] : sceneCatalogue()) {
             if (scene == "0Title" || scene == "1Selection")
                 std::filesystem::create_symlink(real / "scenes" / file, root_ / "scenes" / file);

@@ -48,6 +48,8 @@ struct GameRunOptions {
     // still) and its conditions file (empty: kept in memory for this run only).
     std::function<std::int64_t()> rateClock;
     std::string rateConditionsPath;
+    // The grown-ups' language (a file of content/texts/); empty: English.
+    std::string language;
 };
 
 namespace detail {
@@ -68,9 +70,11 @@ public:
     explicit GameRun(GameRunOptions o = {})
         : pf::HeadlessRun(Options{o.contentRoot, &gameRegistry(), o.settings, o.width, o.height, o.fps, o.seed, o.online}) {
         engine().setSceneCatalogue(sceneCatalogue());
+        if (!o.language.empty()) engine().useLanguage(o.language);  // logs an error when it has no texts
+        installParentalGate(o.seed);
         installAds(std::move(o.adConfig));
         installRatePrompt(std::move(o.rateClock), std::move(o.rateConditionsPath));
-        installParentalGate(o.seed);
+        engine().addOverlay(*RunServices::gate);  // topmost, as on the desktop: it guards what the layers below ask for
     }
 
     pf::LocalAdService& ads() { return *adService; }
@@ -124,6 +128,14 @@ public:
 private:
     void installAds(pf::LocalAdConfig config) {
         if (!config.networkReachable) config.networkReachable = [this] { return device().networkReachable(); };
+        // As on the desktop: a press on an ad that would leave the game asks the gate first.
+        if (!config.leaveGame)
+            config.leaveGame = [this](const std::string& url, std::function<void()> left) {
+                gate().ask(url, [this, left = std::move(left)](const std::string& answered) {
+                    left();
+                    device().openUrl(answered);
+                });
+            };
         adService = std::make_unique<pf::LocalAdService>(log(), std::move(config));
         engine().provide<pf::AdService>(*adService);
         engine().addOverlay(adService->overlay());
@@ -138,6 +150,7 @@ private:
         options.conditionsPath = std::move(conditionsPath);
         options.clock = clock ? std::move(clock) : std::function<std::int64_t()>([] { return kRateClockStart; });
         options.openLink = [this](std::string url) { device().openUrl(url); };
+        options.texts = engine().texts();
         auto prompt = std::make_unique<pf::RatePrompt>(std::move(options), log());
         prompt->startSession();
         engine().addOverlay(*prompt);
@@ -145,10 +158,8 @@ private:
         pf::RatePrompt::install(std::move(prompt));
     }
 
-    // Topmost, as on the desktop: it guards what the layers below it ask for.
     void installParentalGate(std::uint64_t seed) {
-        RunServices::gate = std::make_unique<pf::ParentalGate>(static_cast<std::uint32_t>(seed));
-        engine().addOverlay(*RunServices::gate);
+        RunServices::gate = std::make_unique<pf::ParentalGate>(static_cast<std::uint32_t>(seed), engine().texts());
         engine().provide<pf::ParentalGate>(*RunServices::gate);
     }
 };

@@ -33,7 +33,8 @@ void collectStrings(const nlohmann::json& j, std::set<std::string>& out) {
 // string literal of the code and the tests.
 std::set<std::string> namesInUse() {
     std::set<std::string> names;
-    for (const fs::path& folder : {kSource / "content/scenes", kSource / "content/templates", kSource / "tests/fixtures/scenes"})
+    for (const fs::path& folder :
+         {kSource / "content/scenes", kSource / "content/templates", kSource / "content/texts", kSource / "tests/fixtures/scenes"})
         for (const auto& entry : fs::directory_iterator(folder))
             if (entry.path().extension() == ".json") collectStrings(nlohmann::json::parse(readFile(entry.path())), names);
     const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
@@ -59,6 +60,7 @@ TEST(ContentFiles, EveryPictureSoundAndFontIsNamedSomewhere) {
         const fs::path inContent = entry.path().lexically_relative(content);
         const std::string folder = inContent.begin()->string();
         if (folder == "scenes" || folder == "templates") continue;  // found by name from the scene catalogue
+        if (folder == "texts") continue;                             // every language's file is offered
         // Pictures are named from art/, sounds by their file name, fonts from content/.
         const std::string name = folder == "fonts" ? inContent.generic_string()
                                                    : inContent.lexically_relative(folder).generic_string();

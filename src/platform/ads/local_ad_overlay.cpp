@@ -59,6 +59,7 @@ void LocalAdService::drawFullScreen(const FullScreen& screen, std::vector<Overla
     OverlayBox backdrop;
     backdrop.rect = {0, 0, 1, 1};
     backdrop.fill = kScreenFill;
+    if (screen.raiseLeft && config_.leaveGame) backdrop.pressId = kFullScreenAdPress;  // the ad's own page
     out.push_back(backdrop);
     out.push_back(label({0.05f, 0.62f, 0.95f, 0.78f}, "Test advertisement", 0.09f, kLightText));
     out.push_back(label({0.05f, 0.52f, 0.95f, 0.60f}, screen.unitId, 0.04f, kDimText));
@@ -87,6 +88,8 @@ void LocalAdService::press(int pressId) {
         // Modal: banners underneath cannot be pressed.
         if (pressId == kClosePress && (!fullScreen_->rewarded || fullScreen_->rewardGranted))
             closeFullScreen();
+        else if (pressId == kFullScreenAdPress)
+            leaveFor(fullScreen_->adId, fullScreen_->unitId, fullScreen_->raiseLeft);
         return;
     }
     for (const auto& banner : visibleBanners())

@@ -100,6 +100,15 @@ void LocalAdService::queueNow(int adId, std::function<void()> fire) {
     events_.push(now_, adId, kShowChannel, std::move(fire));
 }
 
+bool LocalAdService::leaveFor(int adId, const std::string& unitId, std::function<void()> raiseLeft) {
+    if (!config_.leaveGame || !raiseLeft) return false;
+    // The check may answer long after, when the service or the ad is gone.
+    config_.leaveGame(kLandingPagePrefix + unitId, [this, alive = std::weak_ptr<int>(alive_), adId, raiseLeft] {
+        if (!alive.expired()) queueNow(adId, raiseLeft);
+    });
+    return true;
+}
+
 bool LocalAdService::openFullScreen(FullScreen screen) {
     if (fullScreen_) return false;
     screen.openedAt = now_;

@@ -2,10 +2,16 @@
 // it serves clearly labelled test ads that the platform draws as an overlay.
 //
 //  - Banner: a strip labelled "Test ad: <unit id>" at the top (or bottom) centre,
-//    drawn while a loaded banner is shown. Not modal. Pressing it sends opened
-//    then closed (nothing ever leaves the game, so leftApplication never comes).
+//    drawn while a loaded banner is shown. Not modal. Pressing it is a press on the
+//    ad: see leaveGame below.
 //  - Interstitial: full screen, "Test advertisement", a big Close button that
-//    works at once; it also closes itself after interstitialCloseSeconds.
+//    works at once (a plain tap, never the gate); it also closes itself after
+//    interstitialCloseSeconds. A press anywhere else on it is a press on the ad.
+//  A press on an ad would open the advertiser's page outside the game, as a network's
+//  ads do: the service hands the page to leaveGame, which the game puts behind the
+//  parental gate; once the page opens it sends opened and leftApplication. Without
+//  leaveGame nothing leaves the game: a banner's page "opens" and is dismissed inside
+//  (opened, closed), and the interstitial's body ignores the press.
 //  - Rewarded: full screen with a countdown "Reward in 3", "2", "1", then the
 //    reward (earnedReward) and a Close button. Closing sends closed.
 //  Full-screen ads are modal and only one is on screen at a time.
@@ -44,11 +50,16 @@ struct LocalAdConfig {
     double interstitialCloseSeconds = 5.0;
     int rewardCountdownSeconds = 3;
     Reward reward{"coins", 1};
+    // Opens `url` outside the game, after whatever check the game asks for (the parental
+    // gate), and calls left() once it has. Unset: nothing leaves the game.
+    std::function<void(const std::string& url, std::function<void()> left)> leaveGame;
 };
 
 class LocalAdService final : public AdService, public Overlay {
 public:
     static constexpr const char* kOfflineMessage = "Network unreachable";
+    // Where a press on a test ad leads: this, then the ad's unit id.
+    static constexpr const char* kLandingPagePrefix = "https://example.com/test-ad/";
 
     explicit LocalAdService(Log& log, LocalAdConfig config = {});
     ~LocalAdService() override;
@@ -86,6 +97,7 @@ private:
     enum Channel { kLoadChannel, kShowChannel };
     static constexpr int kServiceOwner = 0;  // events of the service itself
     static constexpr int kClosePress = 1;
+    static constexpr int kFullScreenAdPress = 2;  // the ad itself, around its Close button
     static constexpr int kBannerPressBase = 100;  // + the banner's ad id
 
     struct FullScreen {
@@ -96,6 +108,7 @@ private:
         bool rewardGranted = false;
         std::function<void()> raiseClosed;
         std::function<void()> raiseReward;
+        std::function<void()> raiseLeft;  // unset: pressing the ad does nothing
     };
 
     using LoadResult = std::function<void(const std::optional<std::string>& failure)>;
@@ -104,6 +117,8 @@ private:
     void queueNow(int adId, std::function<void()> fire);
     bool openFullScreen(FullScreen screen);
     void closeFullScreen();
+    // A press on ad `adId`: hands its landing page to leaveGame; false when there is none.
+    bool leaveFor(int adId, const std::string& unitId, std::function<void()> raiseLeft);
     void forget(int adId);
     std::string requestLogLine(std::string_view kind, const std::string& unitId,
                                const AdRequest& request) const;
@@ -124,6 +139,7 @@ private:
     std::vector<std::weak_ptr<LocalAd>> ads_;  // to detach them if the service goes first
     std::vector<std::weak_ptr<Banner>> banners_;
     std::optional<FullScreen> fullScreen_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // for answers that come after the service
 };
 
 }  // namespace pf

@@ -77,8 +77,14 @@ public:
     bool onScreen() const { return service_ && shown_ && loaded_; }
     AdPosition position() const { return position_; }
 
-    // The player pressed the strip: the landing page "opens" and is dismissed.
+    // The player pressed the strip: the landing page opens outside the game once the
+    // game lets it; without a way out it "opens" inside and is dismissed.
     void pressed() {
+        auto left = whileAlive(*this, [](Banner& ad) {
+            ad.opened.raise(ad);
+            ad.leftApplication.raise(ad);
+        });
+        if (service_->leaveFor(id_, unitId_, std::move(left))) return;
         service_->queueNow(id_, whileAlive(*this, [](Banner& ad) { ad.opened.raise(ad); }));
         service_->queueNow(id_, whileAlive(*this, [](Banner& ad) { ad.closed.raise(ad); }));
     }
@@ -105,6 +111,7 @@ public:
         screen.adId = id_;
         screen.unitId = unitId_;
         screen.raiseClosed = whileAlive(*this, [](Interstitial& ad) { ad.closed.raise(ad); });
+        screen.raiseLeft = whileAlive(*this, [](Interstitial& ad) { ad.leftApplication.raise(ad); });
         if (!service_->openFullScreen(std::move(screen))) return;  // another ad is on screen
         loaded_ = false;  // each loaded ad is shown once
         service_->queueNow(id_, whileAlive(*this, [](Interstitial& ad) { ad.opened.raise(ad); }));

@@ -88,6 +88,15 @@ const std::map<std::string, ValueReader, std::less<>>& valueFlags() {
              o.seed = seed;
              return {};
          }},
+        {"--lang",
+         [](const std::string& v, CommandLine& o) -> std::string {
+             // A language code names a content file: letters and dashes only.
+             const bool code = !v.empty() && v.size() <= 16 && v.front() != '-' &&
+                               v.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-") == std::string::npos;
+             if (!code) return "expects a language code such as en, pt-BR or zh-Hans, got \"" + v + "\"";
+             o.language = v;
+             return {};
+         }},
         {"--size",
          [](const std::string& v, CommandLine& o) -> std::string {
              if (!parseSize(v, o.width, o.height))
@@ -176,6 +185,8 @@ std::string usageText(std::string_view program) {
   --log FILE              also write every log line to FILE
   --record FILE           write the pointer and back-key events to FILE
   --replay FILE           play the pointer and back-key events of FILE
+  --lang CODE             language of the grown-ups' texts, e.g. en, pt-BR, zh-Hans
+                          (default: the system's preferred languages, else English)
   --size WxH              window or headless screen size in pixels (default 1280x720)
   --help                  show this text
 

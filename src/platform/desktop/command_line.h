@@ -26,6 +26,7 @@ struct CommandLine {
     std::string recordFile;
     std::string replayFile;
     int width = 1280, height = 720;
+    std::string language;      // empty: the device's preferred languages
 
     // The frame rate a run steps at, when it is fixed.
     std::optional<int> fixedFps() const { return fps ? fps : headless ? std::optional<int>(60) : std::nullopt; }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 
 namespace pf {
 
@@ -27,6 +28,15 @@ std::optional<std::string> FolderContent::readFile(std::string_view path, std::s
         return std::nullopt;
     }
     return bytes;
+}
+
+std::vector<std::string> FolderContent::listFolder(std::string_view folder) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(root_) / folder, ec))
+        if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace pf

@@ -17,6 +17,7 @@ public:
 protected:
     std::optional<std::uint64_t> sizeOf(std::string_view path) const override;
     std::optional<std::string> readFile(std::string_view path, std::string* error) const override;
+    std::vector<std::string> listFolder(std::string_view folder) const override;
 
 private:
     std::string root_;

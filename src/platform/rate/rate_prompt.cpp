@@ -104,11 +104,11 @@ void RatePrompt::draw(std::vector<OverlayBox>& out) const {
     if (!showing_) return;
     out.push_back(overlayBox({0, 0, 1, 1}, kBackdrop));
     out.push_back(overlayBox({0.15f, 0.25f, 0.85f, 0.75f}, kPanel));
-    out.push_back(overlayBox({0.2f, 0.55f, 0.8f, 0.68f}, {0, 0, 0, 0}, "Do you like the game?", 0.07f));
-    const char* labels[] = {"Rate", "Later", "Never"};
+    out.push_back(overlayBox({0.2f, 0.55f, 0.8f, 0.68f}, {0, 0, 0, 0}, options_.texts.get("RateQuestion"), 0.07f));
+    const char* labels[] = {"RateNow", "RateLater", "RateNever"};
     for (int i = 0; i < 3; ++i) {
         float x0 = 0.2f + 0.21f * static_cast<float>(i);
-        out.push_back(overlayBox({x0, 0.32f, x0 + 0.18f, 0.45f}, kButton, labels[i], 0.06f, i));
+        out.push_back(overlayBox({x0, 0.32f, x0 + 0.18f, 0.45f}, kButton, options_.texts.get(labels[i]), 0.06f, i));
         out.back().dismisses = i == kLater;
     }
 }

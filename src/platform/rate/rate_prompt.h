@@ -20,6 +20,7 @@
 #include "platform/log.h"
 #include "platform/overlay.h"
 #include "platform/rate/rate_conditions.h"
+#include "platform/text_table.h"
 
 namespace pf {
 
@@ -28,6 +29,7 @@ struct RatePromptOptions {
     std::string conditionsPath;                     // empty: remember nothing between runs
     std::function<std::int64_t()> clock;            // Unix seconds; unset: the system clock
     std::function<void(std::string url)> openLink;  // the store page
+    TextTable texts;                                // the question and the answers
 };
 
 class RatePrompt : public Overlay {

@@ -147,6 +147,17 @@ std::vector<std::string> ContentArchive::names() const {
     return out;
 }
 
+// The index is sorted by name, so a folder's files come out sorted.
+std::vector<std::string> ContentArchive::listFolder(std::string_view folder) const {
+    const std::string prefix = std::string(folder) + "/";
+    std::vector<std::string> out;
+    for (auto it = entries_.lower_bound(prefix); it != entries_.end() && it->first.starts_with(prefix); ++it) {
+        const std::string rest = it->first.substr(prefix.size());
+        if (rest.find('/') == std::string::npos) out.push_back(rest);
+    }
+    return out;
+}
+
 std::optional<std::uint64_t> ContentArchive::sizeOf(std::string_view path) const {
     auto it = entries_.find(path);
     if (it == entries_.end()) return std::nullopt;

@@ -62,6 +62,7 @@ public:
 protected:
     std::optional<std::uint64_t> sizeOf(std::string_view path) const override;
     std::optional<std::string> readFile(std::string_view path, std::string* error) const override;
+    std::vector<std::string> listFolder(std::string_view folder) const override;
 
 private:
     struct Entry {

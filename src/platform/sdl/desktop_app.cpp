@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "platform/sdl/desktop_device.h"
 #include "platform/sdl/live_input.h"
 #include "platform/sdl/open_content.h"
+#include "platform/sdl/preferred_locales.h"
 #include "platform/sdl/render_target.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sdl_session.h"
@@ -169,6 +171,15 @@ int DesktopApp::Impl::start() {
         log.error(error);
         return 2;
     }
+    if (!opt.language.empty()) {
+        const std::vector<std::string> languages = TextTable::languages(*content);
+        if (std::find(languages.begin(), languages.end(), opt.language) == languages.end()) {
+            std::string known;
+            for (const std::string& code : languages) known += (known.empty() ? "" : ", ") + code;
+            log.error("--lang: no texts for \"" + opt.language + "\"; the content has " + known);
+            return 2;
+        }
+    }
     if (!prepareFiles()) return 2;
     if (!openScreenAndSound()) return 1;
     openServices();
@@ -260,11 +271,17 @@ void DesktopApp::Impl::openServices() {
     device->seed(seed);
     engine = std::make_unique<Engine>(EngineServices{game.registry, log, *settings, *device, *mixer, *content});
     engine->setSceneCatalogue(game.catalogue);
+    // --lang was checked at start-up; a language the device asks for may be missing.
+    engine->useLanguage(opt.language.empty() ? chooseLanguage(preferredLocales(), TextTable::languages(*content)) : opt.language);
+    gate->useTexts(engine->texts());
+    renderer->useLanguage(engine->texts());
 
     LocalAdConfig adConfig;
     adConfig.seed = static_cast<std::uint32_t>(seed);
     DesktopDevice* dev = device.get();
     adConfig.networkReachable = [dev] { return dev->networkReachable(); };
+    // A press on an ad that would leave the game asks the parental gate first.
+    adConfig.leaveGame = [dev](const std::string& url, std::function<void()> left) { dev->openUrl(url, std::move(left)); };
     ads = std::make_unique<LocalAdService>(log, adConfig);
     engine->provide<AdService>(*ads);
     engine->addOverlay(ads->overlay());
@@ -275,6 +292,7 @@ void DesktopApp::Impl::openServices() {
     rate.packageId = device->packageId();
     if (!settingsPath.empty()) rate.conditionsPath = (std::filesystem::path(settingsPath).parent_path() / "rate-prompt.json").string();
     rate.openLink = [dev](std::string url) { dev->openUrl(url); };
+    rate.texts = engine->texts();
     RatePrompt::install(std::make_unique<RatePrompt>(std::move(rate), log));
     ratePromptInstalled = true;
     RatePrompt::instance().startSession();

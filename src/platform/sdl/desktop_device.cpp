@@ -13,8 +13,9 @@ void DesktopDevice::keepScreenAwake(bool awake) {
     else SDL_EnableScreenSaver();
 }
 
-void DesktopDevice::openUrl(const std::string& url) {
-    gate_.ask(url, [this](const std::string& answered) {
+void DesktopDevice::openUrl(const std::string& url, std::function<void()> opened) {
+    gate_.ask(url, [this, opened = std::move(opened)](const std::string& answered) {
+        if (opened) opened();
         if (options_.headless) {
             log_.info("Open URL: " + answered);
             return;

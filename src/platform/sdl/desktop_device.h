@@ -2,6 +2,7 @@
 // parental gate first; a headless run logs the link instead of opening a browser.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/device.h"
@@ -23,7 +24,9 @@ public:
 
     void keepScreenAwake(bool awake) override;
     bool networkReachable() const override { return !options_.offline; }
-    void openUrl(const std::string& url) override;
+    void openUrl(const std::string& url) override { openUrl(url, {}); }
+    // The same, calling opened() once the grown-up has let the link out.
+    void openUrl(const std::string& url, std::function<void()> opened);
     std::string packageId() const override { return kPackageId; }
     void quit() override { quitRequested_ = true; }
 

@@ -259,7 +259,7 @@ void SceneRenderer::drawText(const DrawItem& item, const View& view) {
 
 void SceneRenderer::drawText(const std::string& text, bool bold, float pixelSize, Text::Align align, float boxWidth,
                              float boxHeight, float centreX, float centreY, float rotation, Color color) {
-    const TextCache::Block* block = texts_.get(text, bold, pixelSize, boxWidth, align, color);
+    const TextCache::Block* block = texts_.getFitted(text, bold, pixelSize, boxWidth, boxHeight, align, color);
     if (!block) return;
     const float bw = static_cast<float>(block->width) * block->scale, bh = static_cast<float>(block->height) * block->scale;
     // Where the block sits in the box, from the box's centre, x right and y up.
@@ -267,7 +267,6 @@ void SceneRenderer::drawText(const std::string& text, bool bold, float pixelSize
     if (align == Text::Align::Left) left = -boxWidth / 2;
     else if (align == Text::Align::Right) left = boxWidth / 2 - bw;
     const float bottom = -bh / 2;  // vertically centred
-    (void)boxHeight;
     const float rad = rotation * std::numbers::pi_v<float> / 180;
     const float cs = std::cos(rad), sn = std::sin(rad);
     Quad q;
@@ -290,7 +289,7 @@ void SceneRenderer::drawOverlayBox(const OverlayBox& box, const View& view) {
         fillRect(r, toSdl(box.fill), Blend::Normal);
     }
     if (!box.text.empty())
-        drawText(box.text, true, box.textHeight * view.height, Text::Align::Center, w * 0.92f, h, x + w / 2, y + h / 2, 0,
+        drawText(box.text, true, box.textHeight * view.height, Text::Align::Center, w * OverlayBox::kTextWidthShare, h, x + w / 2, y + h / 2, 0,
                  box.textColor);
 }
 

@@ -59,6 +59,8 @@ public:
     // Drops every texture and raster (after a render device reset); each is made
     // again when next drawn.
     void dropTextures();
+    // Texts in the language's fonts, direction and script (see TextCache::useLanguage).
+    void useLanguage(const TextTable& texts) { texts_.useLanguage(texts); }
 
     enum class Paths { Fast, General };
     void setPaths(Paths paths);

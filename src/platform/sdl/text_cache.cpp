@@ -8,12 +8,15 @@
 
 #include "platform/content_source.h"
 #include "platform/log.h"
+#include "platform/sdl/cjk_line_breaks.h"
+#include "platform/utf8.h"
 
 namespace pf {
 namespace {
 
 constexpr double kKeepSeconds = 10;  // of game time, however often frames are drawn
 constexpr int kMaxFontPixels = 512;
+constexpr std::size_t kMaxFittedSizes = 1024;
 
 // The whole pixel size nearest the drawn one: the block is then copied at its own
 // size (scaling while blending is slow in the software renderer).
@@ -43,18 +46,25 @@ TextCache::~TextCache() {
 void TextCache::dropTextures() {
     for (auto& [key, b] : blocks_) SDL_DestroyTexture(b.texture);
     blocks_.clear();
+    fittedSizes_.clear();
 }
 
-TTF_Font* TextCache::font(bool bold, int size) {
-    if (brokenFonts_.count(bold)) return nullptr;
-    auto it = fonts_.find({bold, size});
+void TextCache::useLanguage(const TextTable& texts) {
+    dropTextures();
+    languageFont_ = texts.font();
+    rightToLeft_ = texts.rightToLeft();
+    script_ = texts.script();
+}
+
+TTF_Font* TextCache::font(const std::string& file, int size, bool thickened) {
+    if (brokenFonts_.count(file)) return nullptr;
+    auto it = fonts_.find({file, size, thickened});
     if (it != fonts_.end()) return it->second;
-    const std::string file = bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf";
     // FreeType reads the font while drawing, so its bytes stay for the cache's life.
-    auto bytes = fontFiles_.find(bold);
+    auto bytes = fontFiles_.find(file);
     std::string error;
     if (bytes == fontFiles_.end()) {
-        if (auto read = content_.read(file, &error)) bytes = fontFiles_.emplace(bold, std::move(*read)).first;
+        if (auto read = content_.read(file, &error)) bytes = fontFiles_.emplace(file, std::move(*read)).first;
     }
     TTF_Font* f = nullptr;
     if (bytes != fontFiles_.end()) {
@@ -62,12 +72,28 @@ TTF_Font* TextCache::font(bool bold, int size) {
         if (!f) error = TTF_GetError();
     }
     if (!f) {
-        brokenFonts_.insert(bold);
+        brokenFonts_.insert(file);
         log_.error("Cannot open the font " + file + ": " + error);
         return nullptr;
     }
-    fonts_[{bold, size}] = f;
+    if (file == languageFont_ && rightToLeft_) TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
+    if (file == languageFont_ && !script_.empty()) TTF_SetFontScriptName(f, script_.c_str());
+    if (thickened) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    fonts_[{file, size, thickened}] = f;
     return f;
+}
+
+TTF_Font* TextCache::fontFor(const std::string& text, bool bold, int size) {
+    if (!languageFont_.empty()) {
+        if (TTF_Font* f = font(languageFont_, size, bold)) {
+            const auto points = codePoints(text);
+            const bool covers = std::all_of(points.begin(), points.end(), [f](char32_t cp) {
+                return cp == '\n' || TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp));
+            });
+            if (covers) return f;
+        }
+    }
+    return font(bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf", size);
 }
 
 const TextCache::Block* TextCache::get(const std::string& text, bool bold, float pixelSize, float wrapWidth, Text::Align align,
@@ -83,10 +109,22 @@ const TextCache::Block* TextCache::get(const std::string& text, bool bold, float
         it->second.scale = scale;
         return &it->second;
     }
-    TTF_Font* f = font(bold, size);
+    TTF_Font* f = fontFor(text, bold, size);
     if (!f) return nullptr;
     TTF_SetFontWrappedAlign(f, wrappedAlign(align));
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), rgb, static_cast<Uint32>(wrap));
+    SDL_Surface* surface = nullptr;
+    if (wrap > 0 && hasCjkWriting(text)) {
+        // Broken by our own rules, then drawn line by line as given.
+        std::string lines;
+        for (const std::string& line : cjkLines(text, static_cast<float>(wrap), [f](std::string_view piece) {
+                 int w = 0;
+                 return TTF_SizeUTF8(f, std::string(piece).c_str(), &w, nullptr) == 0 ? static_cast<float>(w) : 0.0f;
+             }))
+            lines += (lines.empty() ? "" : "\n") + line;
+        surface = TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), rgb, 0);
+    } else {
+        surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), rgb, static_cast<Uint32>(wrap));
+    }
     if (!surface) return nullptr;  // e.g. only white space
     SDL_Texture* texture = makeTexture(surface);
     const int w = surface->w, h = surface->h;
@@ -94,6 +132,25 @@ const TextCache::Block* TextCache::get(const std::string& text, bool bold, float
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return &(blocks_[key] = Block{texture, w, h, scale, now_});
+}
+
+const TextCache::Block* TextCache::getFitted(const std::string& text, bool bold, float pixelSize, float wrapWidth, float boxHeight,
+                                             Text::Align align, Color colour) {
+    const FitKey key{text, bold, pixelSize, wrapWidth, boxHeight};
+    if (auto it = fittedSizes_.find(key); it != fittedSizes_.end()) return get(text, bold, it->second, wrapWidth, align, colour);
+    constexpr float kStep = 0.95f;
+    float size = pixelSize;
+    const Block* block = get(text, bold, size, wrapWidth, align, colour);
+    auto fits = [&](const Block* b) {
+        return !b || ((wrapWidth <= 0 || static_cast<float>(b->width) * b->scale <= wrapWidth + 1) &&
+                      (boxHeight <= 0 || static_cast<float>(b->height) * b->scale <= boxHeight + 1));
+    };
+    while (!fits(block) && size * kStep >= pixelSize * kSmallestFit) {
+        size *= kStep;
+        block = get(text, bold, size, wrapWidth, align, colour);
+    }
+    fittedSizes_[key] = size;
+    return block;
 }
 
 // For SDL's software renderer, a texture in the renderer's own format whose pixels
@@ -119,6 +176,7 @@ void TextCache::endFrame(double now) {
     now_ = now;
     if (now - lastSweep_ < 1) return;
     lastSweep_ = now;
+    if (fittedSizes_.size() > kMaxFittedSizes) fittedSizes_.clear();  // texts that change all the time
     for (auto it = blocks_.begin(); it != blocks_.end();) {
         if (now_ - it->second.lastUsed > kKeepSeconds) {
             SDL_DestroyTexture(it->second.texture);

@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/text_table.h"
 #include "platform/ui.h"
 
 struct SDL_Renderer;
@@ -32,7 +33,8 @@ public:
         double lastUsed = 0;  // game seconds
     };
 
-    // The fonts are read from `content`: fonts/DejaVuSans.ttf and fonts/DejaVuSans-Bold.ttf.
+    // The fonts are read from `content`: fonts/DejaVuSans.ttf and fonts/DejaVuSans-Bold.ttf
+    // for Latin and Cyrillic, and the fonts the language names for its texts.
     TextCache(SDL_Renderer* renderer, Log& log, const ContentSource& content);
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -42,23 +44,40 @@ public:
     // (0: only at line breaks). nullptr when nothing can be drawn.
     // Only the red, green and blue of `colour` count.
     const Block* get(const std::string& text, bool bold, float pixelSize, float wrapWidth, Text::Align align, Color colour);
+    // The same, made smaller step by step (down to kSmallestFit of `pixelSize`) until its
+    // lines fit `boxHeight` and no word runs past `wrapWidth`: a language whose words are
+    // longer still fits the panel. The smallest size when nothing fits.
+    static constexpr float kSmallestFit = 0.7f;
+    const Block* getFitted(const std::string& text, bool bold, float pixelSize, float wrapWidth, float boxHeight, Text::Align align,
+                           Color colour);
+    // Draws the texts that a language's font covers with it, in the language's direction
+    // and script; any other text (a test ad's label) with the game's own font.
+    void useLanguage(const TextTable& texts);
     // Drops every block's texture; each is made again when next asked for.
     void dropTextures();
     // Drops blocks not drawn in the last seconds of game time; once per rendered frame.
     void endFrame(double now);
 
 private:
-    TTF_Font* font(bool bold, int size);
+    // `thickened`: made bold by FreeType, for a font that has no bold of its own.
+    TTF_Font* font(const std::string& file, int size, bool thickened = false);
+    // The language's font when it has every glyph of `text`, else the game's own.
+    TTF_Font* fontFor(const std::string& text, bool bold, int size);
     SDL_Texture* makeTexture(SDL_Surface* surface);
     using Key = std::tuple<std::string, bool, int, int, Text::Align, std::uint32_t>;
 
     SDL_Renderer* renderer_;
     Log& log_;
     const ContentSource& content_;
-    std::map<bool, std::string> fontFiles_;  // bold or not: the font file's bytes
-    std::map<std::pair<bool, int>, TTF_Font*> fonts_;
-    std::set<bool> brokenFonts_;
+    std::map<std::string, std::string> fontFiles_;  // file: its bytes
+    std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;
+    std::set<std::string> brokenFonts_;
+    std::string languageFont_;  // empty: the game's own
+    bool rightToLeft_ = false;
+    std::string script_;
     std::map<Key, Block> blocks_;
+    using FitKey = std::tuple<std::string, bool, float, float, float>;
+    std::map<FitKey, float> fittedSizes_;  // the size each text fitted at
     double now_ = 0, lastSweep_ = 0;
 };
 

@@ -41,6 +41,9 @@ TEST(CommandLine, RejectsBadArgumentListsWithExitCode2AndSaysWhy) {
         {{"--fps", "30", "--fps", "60"}, "--fps is given more than once"},
         {{"--record", "same.txt", "--replay", "same.txt"}, "name the same file"},
         {{"--log", ""}, "--log needs a non-empty value"},
+        {{"--lang", "../en"}, "--lang expects a language code"},
+        {{"--lang", "pt_BR"}, "--lang expects"},
+        {{"--lang", "texts/en"}, "--lang expects"},
     };
     for (const Case& c : cases) {
         const CommandLineResult r = parseCommandLine(c.args);
@@ -56,7 +59,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     const CommandLineResult r = parseCommandLine(
         {"--scene", "Showcase", "--settings", "s.json", "--content", "c", "--headless", "--fps", "30", "--seconds", "2.5",
          "--autoplay", "--screenshot", "shots", "--screenshot-every", "0.5", "--offline", "--seed", "18446744073709551615",
-         "--log", "l.txt", "--record", "rec.txt", "--size", "2400x1080"});
+         "--log", "l.txt", "--record", "rec.txt", "--size", "2400x1080", "--lang", "zh-Hans"});
     ASSERT_EQ(r.outcome, Outcome::Run) << r.error;
     const CommandLine& o = r.options;
     EXPECT_EQ(o.scene, "Showcase");
@@ -74,6 +77,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(o.recordFile, "rec.txt");
     EXPECT_EQ(o.width, 2400);
     EXPECT_EQ(o.height, 1080);
+    EXPECT_EQ(o.language, "zh-Hans");
 }
 
 TEST(CommandLine, DefaultsAndTheFixedFrameRate) {
@@ -148,7 +152,7 @@ TEST(CommandLine, HelpExitsWithZeroAndListsEveryFlag) {
     }
     const std::string usage = usageText("foodtruck");
     for (const char* flag : {"--scene", "--settings", "--content", "--headless", "--fps", "--seconds", "--autoplay", "--screenshot",
-                             "--screenshot-every", "--offline", "--seed", "--log", "--record", "--replay", "--size", "--help"})
+                             "--screenshot-every", "--offline", "--seed", "--log", "--record", "--replay", "--lang", "--size", "--help"})
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/parental_gate_reader.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,12 +33,14 @@ protected:
     }
 
     // A new prompt on the same file is what the next app run sees.
+    const pf::TextTable english = pf::testing::contentTexts();
     std::unique_ptr<pf::RatePrompt> make() {
         pf::RatePromptOptions options;
         options.packageId = kPackage;
         options.conditionsPath = path.string();
         options.clock = [this] { return now; };
         options.openLink = [this](std::string url) { openedLinks.push_back(std::move(url)); };
+        options.texts = english;
         return std::make_unique<pf::RatePrompt>(std::move(options), log);
     }
 

@@ -1,6 +1,8 @@
-// The fonts in content/ are cut down to the characters the game needs
-// (tools/fonts/subset_fonts.sh): every text of every scene and template, and every text
-// the platform's own layers draw, must have its glyphs in both of them.
+// The game's own fonts in content/ are cut down to the characters the game needs
+// (tools/fonts/subset_fonts.sh): every text of every scene and template, every text of
+// the languages drawn with them, and every text the platform's own layers draw, must have
+// its glyphs in both of them. (Every language's texts are checked against the font that
+// draws them by text_layout_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -12,6 +14,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/utf8.h"
 
 namespace {
 
@@ -29,20 +33,7 @@ void collectTexts(const nlohmann::json& j, std::vector<std::string>& out) {
     }
 }
 
-// Code points of a UTF-8 string (the content is checked to be valid UTF-8 by the loader).
-std::vector<char32_t> codePoints(const std::string& s) {
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t cp = length == 1 ? c : c & (0x3F >> (length - 1));
-        for (int k = 1; k < length && i + static_cast<std::size_t>(k) < s.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
-        out.push_back(cp);
-        i += static_cast<std::size_t>(length);
-    }
-    return out;
-}
+using pf::codePoints;
 
 TEST(ContentFonts, EveryTextTheGameShowsHasItsGlyphsInBothFonts) {
     std::vector<std::string> texts;
@@ -51,9 +42,17 @@ TEST(ContentFonts, EveryTextTheGameShowsHasItsGlyphsInBothFonts) {
             std::ifstream in(entry.path());
             collectTexts(nlohmann::json::parse(in), texts);
         }
-    // The platform's layers: test ads, the rate prompt, the parental gate (sums in words).
-    texts.insert(texts.end(), {"Test ad: test-banner", "Close", "Do you like the game?", "Rate", "Later", "Never",
-                               "Ask a grown-up", "What is seven plus twelve?", "0123456789 +-=?!.,:;'\"()"});
+    // The languages without a font of their own.
+    for (const auto& entry : fs::directory_iterator(kContent / "texts")) {
+        std::ifstream in(entry.path());
+        const nlohmann::json table = nlohmann::json::parse(in);
+        if (table.contains("font")) continue;
+        for (const auto& [key, text] : table.at("texts").items()) texts.push_back(text.get<std::string>());
+    }
+    // The platform's layers in every language: the test ads' labels, the gate's keys and
+    // what is typed on them.
+    texts.insert(texts.end(), {"Test ad: test-banner", "Test advertisement", "Reward in 3", "Reward earned!", "Close",
+                               "0123456789", "7 2 – –", "0123456789 +-=?!.,:;'\"()"});
     ASSERT_GT(texts.size(), 10u);
 
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();

@@ -1,48 +1,39 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/log.h"
 #include "platform/parental_gate.h"
 #include "platform/sdl/desktop_device.h"
+#include "support/parental_gate_reader.h"
 
 namespace pf {
 namespace {
 
-std::vector<int> answerPresses(const ParentalGate& gate) {
-    std::vector<OverlayBox> boxes;
-    gate.draw(boxes);
-    std::vector<int> presses;
-    for (const OverlayBox& b : boxes)
-        if (b.pressId >= 0 && !b.text.empty() && std::all_of(b.text.begin(), b.text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-            presses.push_back(b.pressId);
-    return presses;
-}
-
-// A headless run logs the link instead of opening it, and only once a grown-up
-// has answered the gate: of its four answers exactly one opens the link.
+// A headless run logs the link instead of opening it, and only once a grown-up has
+// typed the gate's digits: a wrong key, or Close, opens nothing.
 TEST(DesktopDevice, LinksWaitForTheParentalGate) {
-    RecordingLog probeLog;
-    ParentalGate probe(5);
-    DesktopDevice(probeLog, probe, {true, false}).openUrl("https://example.org/privacy");
-    ASSERT_TRUE(probe.visible());
-    EXPECT_TRUE(probeLog.lines().empty()) << "nothing opens before the answer";
-    const std::vector<int> answers = answerPresses(probe);
-    ASSERT_EQ(answers.size(), 4u);
-
-    int opened = 0;
-    for (int press : answers) {
+    const TextTable english = testing::contentTexts();
+    enum class Answer { Right, WrongKey, Close };
+    for (Answer answer : {Answer::Right, Answer::WrongKey, Answer::Close}) {
         RecordingLog log;
-        ParentalGate gate(5);  // the same question every time
+        ParentalGate gate(5, english);
         DesktopDevice device(log, gate, {true, false});
-        device.openUrl("https://example.org/privacy");
-        gate.press(press);
-        EXPECT_FALSE(gate.visible()) << "any answer closes the gate";
-        if (log.count("Open URL: https://example.org/privacy") == 1) ++opened;
-        else EXPECT_TRUE(log.lines().empty());
+        int opened = 0;
+        device.openUrl("https://example.org/privacy", [&] { ++opened; });
+        ASSERT_TRUE(gate.visible());
+        EXPECT_TRUE(log.lines().empty()) << "nothing opens before the answer";
+        const testing::GateScreen screen = testing::readScreen(gate);
+        const std::vector<int> digits = testing::digitsAsked(screen.question, english);
+        ASSERT_EQ(digits.size(), 4u) << screen.question;
+        if (answer == Answer::Close) gate.press(*screen.closePressId);
+        for (std::size_t i = 0; answer != Answer::Close && i < digits.size(); ++i) {
+            const bool wrong = answer == Answer::WrongKey && i == 2;
+            gate.press(screen.keyPressIds.at(wrong ? (digits[i] + 5) % 10 : digits[i]));
+            if (wrong) break;
+        }
+        EXPECT_FALSE(gate.visible()) << "the try is over";
+        EXPECT_EQ(log.count("Open URL: https://example.org/privacy"), answer == Answer::Right ? 1 : 0);
+        EXPECT_EQ(opened, answer == Answer::Right ? 1 : 0);
     }
-    EXPECT_EQ(opened, 1);
 }
 
 TEST(DesktopDevice, ReportsTheNetworkAndThePackage) {
