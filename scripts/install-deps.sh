@@ -47,14 +47,19 @@ fi
 if ((${#missing[@]})); then
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-# The SDL libraries' trees as Debian ships them, unpacked once (the external/ folders that
-# the release archives carry are not in Debian's trees: the phone's native project builds
-# their decoders from Debian's own source packages of libpng, zlib and FreeType instead).
+# The SDL libraries' trees as Debian ships them, unpacked once, for the phone's native
+# project (scripts/build-android-native.sh). Debian's SDL2_ttf tree has no external/ folder
+# (which a release archive carries): FreeType comes from Debian's own source package of it,
+# put where SDL2_ttf looks for its own copy.
 source_dir=build-android-src
 mkdir -p "$source_dir"
-for package in libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf; do
+for package in libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype; do
     if ! compgen -G "$source_dir/$package-[0-9]*/CMakeLists.txt" >/dev/null; then
-        (cd "$source_dir" && apt-get source -qq --download-only "$package" >/dev/null &&
-            dpkg-source -x --no-check "$(ls -t ${package}_*.dsc | head -1)" >/dev/null)
+        (cd "$source_dir" && apt-get source -qq --download-only "$package" >/dev/null 2>&1 &&
+            dpkg-source -x --no-check "$(ls -t "${package}"_*.dsc | head -1)" >/dev/null)
     fi
 done
+ttf_tree="$(compgen -G "$source_dir/libsdl2-ttf-[0-9]*/" | head -1)"
+freetype_tree="$(cd "$source_dir" && compgen -G "freetype-[0-9]*" | head -1)"
+mkdir -p "$ttf_tree/external"
+ln -sfn "../../$freetype_tree" "$ttf_tree/external/freetype"
