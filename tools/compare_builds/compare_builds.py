@@ -8,18 +8,19 @@ The first build is the reference: every other must write the same log, the same 
 and the same exit code, and screenshots that differ from the reference's only in a few
 pixels (where an SVG's anti-aliased edge rounds the other way).
 
-    compare_builds.py [--quick] NAME=COMMAND [NAME=COMMAND ...]
+    compare_builds.py [--quick] [--keep FOLDER] NAME=COMMAND [NAME=COMMAND ...]
+
+Screenshots are compared by their pixels (build/tools/picture_diff/picture_diff), not their
+files: another processor's zlib packs the same pixels into other bytes.
 """
 
 import argparse
 import os
 import shlex
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
-import zlib
 
 SETTINGS = '{"PrivacyPolicyPanelShownOnce":1,"ConsentSet":1}'
 SCENES = ["0Title", "1Selection", "2TruckExterior", "3TruckInterior", "4TruckDecoration",
@@ -30,64 +31,11 @@ CHANNEL_SLACK = 2
 PIXEL_SHARE = 0.001
 
 
-def read_png(path):
-    """(width, height, rows of RGBA bytes) of an 8-bit RGB or RGBA PNG, not interlaced."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError(f"{path}: not a PNG")
-    pos, idat, width = 8, b"", 0
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            if depth != 8 or colour not in (2, 6) or interlace:
-                raise ValueError(f"{path}: only 8-bit RGB/RGBA PNGs are read here")
-            channels = 4 if colour == 6 else 3
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        start = y * (stride + 1)
-        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up = previous[i]
-            corner = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        rows.append(bytes(line) if channels == 4 else bytes(
-            b for px in range(width) for b in (*line[px * 3:px * 3 + 3], 255)))
-        previous = line
-    return width, height, rows
-
-
-def differing_pixels(a_path, b_path):
-    """How many pixels differ, and the pixel count; None when the sizes differ."""
-    wa, ha, a = read_png(a_path)
-    wb, hb, b = read_png(b_path)
-    if (wa, ha) != (wb, hb):
-        return None, wa * ha
-    count = 0
-    for row_a, row_b in zip(a, b):
-        if row_a == row_b:
-            continue
-        for x in range(0, len(row_a), 4):
-            if any(abs(row_a[x + c] - row_b[x + c]) > CHANNEL_SLACK for c in range(4)):
-                count += 1
-    return count, wa * ha
+def differing_pixels(picture_diff, a_path, b_path):
+    """How many pixels differ between two pictures, and how many there are."""
+    done = subprocess.run([picture_diff, a_path, b_path, str(CHANNEL_SLACK)], capture_output=True, text=True, check=True)
+    differing, total = done.stdout.split()
+    return int(differing), int(total)
 
 
 def play(command, folder, args):
@@ -110,7 +58,7 @@ def read(path):
         return b"(missing)"
 
 
-def compare(reference, other, run):
+def compare(picture_diff, reference, other, run):
     """The ways in which `other`'s run differs from `reference`'s, as lines."""
     problems = []
     for name in ("exit", "log.txt", "settings.json"):
@@ -129,10 +77,8 @@ def compare(reference, other, run):
             if not name.endswith(".png"):
                 problems.append(f"{run}: {name} differs")
                 continue
-            count, total = differing_pixels(a, b)
-            if count is None:
-                problems.append(f"{run}: {name} has another size")
-            elif count > total * PIXEL_SHARE:
+            count, total = differing_pixels(picture_diff, a, b)
+            if count > total * PIXEL_SHARE:
                 problems.append(f"{run}: {name}: {count} of {total} pixels differ")
     return problems
 
@@ -140,6 +86,8 @@ def compare(reference, other, run):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--quick", action="store_true", help="the whole game only, not each scene alone")
+    parser.add_argument("--picture-diff", default="build/tools/picture_diff/picture_diff",
+                        help="the program that counts differing pixels (built with the game)")
     parser.add_argument("--keep", help="a folder to keep the runs in (else a temporary one)")
     parser.add_argument("builds", nargs="+", metavar="NAME=COMMAND")
     options = parser.parse_args()
@@ -162,7 +110,7 @@ def main():
                 f.write(str(code))
         reference = os.path.join(root, run, builds[0][0])
         for name, _ in builds[1:]:
-            problems += compare(reference, os.path.join(root, run, name), f"{run} ({name} against {builds[0][0]})")
+            problems += compare(options.picture_diff, reference, os.path.join(root, run, name), f"{run} ({name} against {builds[0][0]})")
         shots = os.path.join(reference, "shots")
         count = len(os.listdir(shots)) if os.path.isdir(shots) else 0
         print(f"{run}: played on {len(builds)} builds" + (f", {count} screenshots each" if count else ""), flush=True)
