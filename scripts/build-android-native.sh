@@ -9,15 +9,16 @@ root="$PWD"
 src="$root/build-android-src"
 out="${1:-build-android}"
 tree() { compgen -G "$src/$1-[0-9]*/" | head -1; }
+mkdir -p "$out"
 cmake -S tools/android_native -B "$out" -DCMAKE_BUILD_TYPE=Release \
     --toolchain "$root/cmake/aarch64-linux-gnu.cmake" \
     ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} \
     ${CMAKE_C_COMPILER_LAUNCHER:+-DCMAKE_C_COMPILER_LAUNCHER=$CMAKE_C_COMPILER_LAUNCHER} \
     -DSDL2_SOURCE_DIR="$(tree libsdl2)" -DSDL2_IMAGE_SOURCE_DIR="$(tree libsdl2-image)" \
     -DSDL2_MIXER_SOURCE_DIR="$(tree libsdl2-mixer)" -DSDL2_TTF_SOURCE_DIR="$(tree libsdl2-ttf)" \
-    -DJSON_INCLUDE_DIR=/usr/include >"$out.configure.log" 2>&1 ||
-    { tail -n 40 "$out.configure.log"; exit 1; }
-cmake --build "$out" -j"${JOBS:-6}" >"$out.build.log" 2>&1 || { grep -m 20 -B 3 -A 10 'error' "$out.build.log"; exit 1; }
+    -DJSON_INCLUDE_DIR=/usr/include >"$out/configure.log" 2>&1 ||
+    { tail -n 40 "$out/configure.log"; exit 1; }
+cmake --build "$out" -j"${JOBS:-6}" >"$out/build.log" 2>&1 || { grep -m 20 -B 3 -A 10 'error' "$out/build.log"; exit 1; }
 
 # What the app packs: the five libraries, each an arm64 shared object.
 status=0
