@@ -33,16 +33,15 @@ if [[ ! -f $source_list ]]; then
         printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' >"$source_list.new"
     fi
     mv "$source_list.new" "$source_list"
-    rm -f /var/lib/apt/lists/.foodtruck-updated
+    sources_added=1
 fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if ((${#missing[@]})) || [[ ! -e /var/lib/apt/lists/.foodtruck-updated ]]; then
-    export DEBIAN_FRONTEND=noninteractive
+export DEBIAN_FRONTEND=noninteractive
+if ((${#missing[@]})) || [[ -n ${sources_added:-} ]]; then
     apt-get update -qq
-    touch /var/lib/apt/lists/.foodtruck-updated
 fi
 if ((${#missing[@]})); then
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
@@ -55,8 +54,8 @@ source_dir=build-android-src
 mkdir -p "$source_dir"
 for package in libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype; do
     if ! compgen -G "$source_dir/$package-[0-9]*/CMakeLists.txt" >/dev/null; then
-        (cd "$source_dir" && apt-get source -qq --download-only "$package" >/dev/null 2>&1 &&
-            dpkg-source -x --no-check "$(ls -t "${package}"_*.dsc | head -1)" >/dev/null)
+        (cd "$source_dir" && apt-get source -qq "$package" >/dev/null 2>&1) ||
+            { apt-get update -qq && (cd "$source_dir" && apt-get source -qq "$package" >/dev/null); }
     fi
 done
 ttf_tree="$(compgen -G "$source_dir/libsdl2-ttf-[0-9]*/" | head -1)"

@@ -3,8 +3,8 @@
 # and run under qemu's user-mode emulator, named as a prefix (no binfmt setting needed):
 # the whole test suite, the autoplay through every level at 4:3, 16:9 and 20:9, and the
 # same game on every build this machine makes (GCC and clang with libc++ on x86-64, GCC on
-# arm64): one log, one set of settings, the same screenshots. Takes about 15 minutes on 6
-# cores; see the README.
+# arm64): one log, one set of settings, the same screenshots. Measured: 7.5 minutes with
+# JOBS=3 and ccache's cache filled (the suite under qemu: 5.7 minutes of it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
