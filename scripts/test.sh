@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once as a normal build (with the check
-# of the stored sounds), then once more built with AddressSanitizer and
+# of the stored sounds; its window tests draw through SDL's software renderer and through
+# its OpenGL ES 2 renderer, a phone's, under Mesa), once built as the phone's compiler
+# builds it (clang with libc++) playing every scene as the normal build does, the phone's
+# native project built for arm64, then once more built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (stopping at the first report), and with the sanitizer build the
 # short runs of the reliability programs: the kill test of the settings store, the monkey over
-# every scene and the fuzz targets.
+# every scene and the fuzz targets. The arm64 build under emulation is scripts/test-arm64.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 (cd build && ctest -j"$jobs" --output-on-failure)
 # The sounds as stored: durations, peaks, loop seams after encoding and as the mixer loads them.
 cmake --build build -j"$jobs" --target synth_sounds_check
+
+# The phone's standard library: clang with libc++, its tests, and the same game as GCC's.
+cmake -S . -B build-libcxx -DCMAKE_BUILD_TYPE=RelWithDebInfo --toolchain "$PWD/cmake/clang-libcxx.cmake"
+cmake --build build-libcxx -j"$jobs"
+(cd build-libcxx && ctest -j"$jobs" --output-on-failure)
+python3 tools/compare_builds/compare_builds.py gcc=build/foodtruck libcxx=build-libcxx/foodtruck
+# The phone's native project, for arm64 against Debian's SDL source trees.
+JOBS="$jobs" bash scripts/build-android-native.sh
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DFOODTRUCK_SANITIZE=ON -DFOODTRUCK_BENCHMARKS=OFF
 cmake --build build-sanitize -j"$jobs"

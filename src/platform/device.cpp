@@ -1,19 +1,18 @@
 #include "platform/device.h"
 
-#include <cmath>
+#include "platform/random_range.h"
 
 namespace pf {
 
 int Device::randomInt(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<int> pick(minInclusive, maxExclusive - 1);
-    return pick(random_);
+    const auto count = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    return static_cast<int>(minInclusive + static_cast<std::int64_t>(randomIndex(random_(), count)));
 }
 
 float Device::randomFloat(float minInclusive, float maxInclusive) {
     if (maxInclusive <= minInclusive) return minInclusive;
-    std::uniform_real_distribution<float> pick(minInclusive, std::nextafter(maxInclusive, maxInclusive + 1));
-    return pick(random_);
+    return randomBetween(random_(), minInclusive, maxInclusive);
 }
 
 }  // namespace pf

@@ -31,9 +31,9 @@ TEST(BannerSafeAnchors, TopAnchorsSitBelowTheBandAtEveryAspect) {
         f.writeScene("Anchors", kScene);
         f.engine().setScreenSize(width, height);
         ASSERT_TRUE(f.start("Anchors"));
-        auto rect = [&](const char* name) {
+        auto rect = [&, w = float(width), h = float(height)](const char* name) {
             const Rect r = ft::testing::screenRectOfUi(f.engine(), *f.find(name));
-            return Rect{r.x0 / width, r.y0 / height, r.x1 / width, r.y1 / height};
+            return Rect{r.x0 / w, r.y0 / h, r.x1 / w, r.y1 / h};
         };
         constexpr float kNear = 1e-3f;
         EXPECT_NEAR(rect("Plain").y1, 1.0f, kNear);  // unmarked: the screen's own top

@@ -36,16 +36,19 @@ void Notification::unsubscribe(Handle handle) {
 }
 
 void Notification::change(const std::function<void(List&)>& edit) {
-    std::shared_ptr<const List> seen = list_.load();
-    for (;;) {
-        auto edited = std::make_shared<List>(*seen);
-        edit(*edited);
-        if (list_.compare_exchange_weak(seen, std::shared_ptr<const List>(std::move(edited)))) return;
-    }
+    const std::lock_guard lock(mutex_);
+    auto edited = std::make_shared<List>(*list_);
+    edit(*edited);
+    list_ = std::move(edited);
+}
+
+auto Notification::current() const -> std::shared_ptr<const List> {
+    const std::lock_guard lock(mutex_);
+    return list_;
 }
 
 void Notification::raise() const {
-    const std::shared_ptr<const List> now = list_.load();
+    const std::shared_ptr<const List> now = current();
     for (const auto& [handle, callback] : *now) callback();
 }
 

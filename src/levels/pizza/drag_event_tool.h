@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,8 @@ namespace ft {
 class PizzaMakingManager;
 
 // A list of parameterless callbacks that may be changed from any thread: each change
-// swaps in a new list, retried until no other change came in between.
+// swaps in a new list under the lock, and raising calls the list it took, outside the lock
+// (so a callback may subscribe or unsubscribe).
 class Notification {
 public:
     using Handle = std::uint64_t;
@@ -43,7 +45,9 @@ public:
 private:
     using List = std::vector<std::pair<Handle, std::function<void()>>>;
     void change(const std::function<void(List&)>& edit);
-    std::atomic<std::shared_ptr<const List>> list_{std::make_shared<const List>()};
+    std::shared_ptr<const List> current() const;
+    mutable std::mutex mutex_;
+    std::shared_ptr<const List> list_ = std::make_shared<const List>();
     std::atomic<Handle> next_{1};
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/random_range.h"
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
@@ -190,7 +191,7 @@ void AutoplayBot::idle(InputState& in, Engine& engine) {
             auto tried = recentlyTried_.find(&o);
             if (tried == recentlyTried_.end() || frame_ - tried->second > kRetryFrames) buttons.push_back(&o);
         });
-        if (!buttons.empty()) choice = buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random_)];
+        if (!buttons.empty()) choice = buttons[randomIndex(random_(), buttons.size())];
         phaseFrames_ = 0;
     }
     if (!choice) return;

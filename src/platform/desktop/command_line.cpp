@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 
+#include "platform/decimal_text.h"
+
 namespace pf {
 namespace {
 
@@ -25,9 +27,7 @@ bool parseUnsigned(std::string_view text, std::uint64_t& out) {
 }
 
 bool parsePositiveNumber(std::string_view text, double& out) {
-    if (text.empty()) return false;
-    const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return err == std::errc{} && end == text.data() + text.size() && std::isfinite(out) && out > 0;
+    return parseDecimal(text, out) && std::isfinite(out) && out > 0;
 }
 
 bool parseSize(std::string_view text, int& width, int& height) {

@@ -1,10 +1,11 @@
 #include "platform/desktop/replay_script.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "platform/decimal_text.h"
 
 namespace pf {
 namespace {
@@ -21,10 +22,7 @@ std::vector<std::string_view> words(std::string_view line) {
     return out;
 }
 
-bool number(std::string_view text, double& out) {
-    const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return err == std::errc{} && end == text.data() + text.size() && std::isfinite(out);
-}
+bool number(std::string_view text, double& out) { return parseDecimal(text, out) && std::isfinite(out); }
 
 // Reads one non-empty line; returns an error text or "".
 std::string readLine(std::string_view line, ReplayEvent& event) {

@@ -239,6 +239,10 @@ bool DesktopApp::Impl::openScreenAndSound() {
         auto w = WindowTarget::create(kWindowTitle, opt.width, opt.height, &error);
         window = w.get();
         target = std::move(w);
+        // Which of SDL's renderers draws (a phone's is "opengles2"): SDL picks one by itself
+        // and falls back without a word, so the log says.
+        SDL_RendererInfo info;
+        if (target && SDL_GetRendererInfo(target->renderer(), &info) == 0) log.info(std::string("Renderer: ") + info.name);
     }
     if (!target) {
         log.error(error + (opt.headless ? "" : " (without a display, use --headless)"));

@@ -13,6 +13,7 @@
 
 #include "platform/desktop/folder_content.h"
 #include "platform/sdl/content_archive.h"
+#include "support/emulator.h"
 
 namespace pf {
 namespace {
@@ -72,7 +73,7 @@ TEST(ContentSources, APackedFileReadsBackAsItWasStoredOrCompressed) {
     for (const auto& [name, bytes] : files) std::ofstream(root / "content" / name, std::ios::binary) << bytes;
     const fs::path packer = fs::path(FOODTRUCK_BINARY_DIR) / "tools" / "pack_content" / "pack_content";
     const fs::path packed = root / "test.pack";
-    ASSERT_EQ(std::system((packer.string() + " " + (root / "content").string() + " " + packed.string() + " > /dev/null").c_str()), 0);
+    ASSERT_EQ(std::system((testing::ownProgram(packer.string()) + " " + (root / "content").string() + " " + packed.string() + " > /dev/null").c_str()), 0);
 
     std::string error;
     const auto archive = ContentArchive::open(packed.string(), &error);

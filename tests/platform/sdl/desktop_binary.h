@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/emulator.h"
+
 namespace pf::testing {
 
 namespace fs = std::filesystem;
@@ -53,7 +55,8 @@ protected:
     // A run that ends by a signal (a crash) has an exit code above 128.
     Finished run(const std::string& args, const std::string& prefix = "") const {
         const fs::path out = file("stdout.txt"), err = file("stderr.txt");
-        const std::string command = "timeout 120 " + prefix + " " + kBinary.string() + " " + args + " >" + out.string() + " 2>" + err.string();
+        const std::string command = "timeout " + std::to_string(secondsAllowed(120)) + " " + prefix + " " + ownProgram(kBinary.string()) + " " + args +
+                                    " >" + out.string() + " 2>" + err.string();
         const int status = std::system(command.c_str());
         Finished r;
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

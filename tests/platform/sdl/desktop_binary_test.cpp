@@ -98,7 +98,11 @@ TEST_F(DesktopBinary, TheSameReplayGivesTheSameRun) {
     }
 }
 
-TEST_F(DesktopBinary, OpensARealWindowUnderAVirtualDisplay) {
+// The window drawn by SDL's software renderer and by its OpenGL ES 2 renderer, a phone's
+// (Mesa's here).
+class RealWindow : public DesktopBinary, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(RealWindow, OpensUnderAVirtualDisplay) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb)";
     write("replay.txt", kReplay);
     const Finished r = run("--scene Showcase --fps 60 --seconds 3 --replay " + file("replay.txt").string() + " --log " +
@@ -106,12 +110,15 @@ TEST_F(DesktopBinary, OpensARealWindowUnderAVirtualDisplay) {
                           file("shots").string(),
                       // The system's X and D-Bus libraries keep a few allocations for the
                       // life of the process; the game's own code is leak-checked by the headless runs.
-                      "env ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x720x24'");
+                      "env SDL_RENDER_DRIVER=" + GetParam() + " ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a -s '-screen 0 1280x720x24'");
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-    EXPECT_TRUE(fs::exists(file("window.log")));
+    EXPECT_NE(readFile(file("window.log")).find("Renderer: " + GetParam() + "\n"), std::string::npos) << r.out;
     const std::string shot = readFile(file("shots") / "shot-0001.png");
     EXPECT_GT(shot.size(), 20000u) << "the window's picture at the end is a real frame";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRenderer, RealWindow, ::testing::Values("software", "opengles2"),
+                         [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace pf
