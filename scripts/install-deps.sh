@@ -48,17 +48,19 @@ if ((${#missing[@]})); then
 fi
 # The SDL libraries' trees as Debian ships them, unpacked once, for the phone's native
 # project (scripts/build-android-native.sh). Debian's SDL2_ttf tree has no external/ folder
-# (which a release archive carries): FreeType comes from Debian's own source package of it,
-# put where SDL2_ttf looks for its own copy.
+# (which a release archive carries): FreeType and HarfBuzz come from Debian's own source
+# packages of them, put where SDL2_ttf looks for its own copies.
 source_dir=build-android-src
 mkdir -p "$source_dir"
-for package in libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype; do
+for package in libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype harfbuzz; do
     if ! compgen -G "$source_dir/$package-[0-9]*/CMakeLists.txt" >/dev/null; then
         (cd "$source_dir" && apt-get source -qq "$package" >/dev/null 2>&1) ||
             { apt-get update -qq && (cd "$source_dir" && apt-get source -qq "$package" >/dev/null); }
     fi
 done
 ttf_tree="$(compgen -G "$source_dir/libsdl2-ttf-[0-9]*/" | head -1)"
-freetype_tree="$(cd "$source_dir" && compgen -G "freetype-[0-9]*" | head -1)"
 mkdir -p "$ttf_tree/external"
-ln -sfn "../../$freetype_tree" "$ttf_tree/external/freetype"
+for library in freetype harfbuzz; do
+    library_tree="$(cd "$source_dir" && compgen -G "$library-[0-9]*" | head -1)"
+    ln -sfn "../../$library_tree" "$ttf_tree/external/$library"
+done

@@ -1,5 +1,6 @@
 #include "platform/desktop/replay_script.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -96,7 +97,7 @@ ReplayParse parseReplay(std::string_view text, std::string_view fileName) {
 
 ReplayParse loadReplayFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, path + ": cannot be read"};
+    if (!in) return {{}, path + ": cannot be read", std::nullopt};
     std::ostringstream text;
     text << in.rdbuf();
     return parseReplay(text.str(), path);
