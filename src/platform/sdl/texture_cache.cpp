@@ -9,6 +9,7 @@
 
 #include "platform/assets.h"
 #include "platform/log.h"
+#include "platform/sdl/memory_reader.h"
 #include "platform/sdl/turned_rasters.h"
 
 namespace pf {
@@ -442,15 +443,15 @@ SDL_Surface* TextureCache::read(File& info, const std::string& file, int rasterW
         return nullptr;
     }
     if (rasterWidth > 0) return rasterise(&info, *bytes, rasterWidth, rasterHeight);
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* surface = IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
-    return toRendererFormat(surface);
+    SDL_RWops* rw = memoryReader(*bytes);
+    if (!rw) return nullptr;
+    return toRendererFormat(IMG_Load_RW(rw, 1));
 }
 
 SDL_Surface* TextureCache::rasterise(File* info, const std::string& svg, int rasterWidth, int rasterHeight) {
     const Uint64 start = SDL_GetPerformanceCounter();
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_RWops* rw = memoryReader(svg);
+    if (!rw) return nullptr;
     SDL_Surface* surface = toRendererFormat(IMG_LoadSizedSVG_RW(rw, rasterWidth, rasterHeight));
     SDL_RWclose(rw);
     const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000 / static_cast<double>(SDL_GetPerformanceFrequency());
