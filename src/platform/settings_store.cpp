@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <utility>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -146,7 +147,8 @@ std::optional<int> MemorySettings::find(std::string_view key) const {
     return it->second;
 }
 
-FileSettings::FileSettings(std::string path, Log& log, SyncCalls sync) : path_(std::move(path)), log_(log), sync_(std::move(sync)) {
+FileSettings::FileSettings(std::string path, Log& log, SyncCalls sync, SmallFileReader read)
+    : path_(std::move(path)), log_(log), sync_(std::move(sync)), read_(read ? std::move(read) : SmallFileReader(readSmallFile)) {
     if (const int removed = removeLeftoverTemporaries(path_))
         log_.info("Removed " + std::to_string(removed) + " temporary file(s) of interrupted settings writes beside '" + path_ + "'");
     load();
@@ -165,6 +167,7 @@ void FileSettings::setInt(std::string_view key, int value) {
         it->second = value;
     else
         values_.emplace(std::string(key), value);
+    if (unread_) setWhileUnread_[std::string(key)] = value;
     persist();
 }
 
@@ -172,18 +175,30 @@ void FileSettings::flush() {
     if (unsaved_) persist();
 }
 
-void FileSettings::load() {
-    SmallFile file = readSmallFile(path_, kMaxFileBytes);
-    if (file.status == SmallFile::Status::Missing) return;
+bool FileSettings::load() {
+    SmallFile file = read_(path_, kMaxFileBytes);
     if (file.status == SmallFile::Status::Unreadable) {
-        log_.error("Settings file '" + path_ + "' cannot be read (" + file.error + "); using defaults");
-        return;
+        if (!unread_)
+            log_.error("Settings file '" + path_ + "' cannot be read (" + file.error +
+                       "); playing on without what it holds, the file left as it is until it reads again");
+        unread_ = true;
+        return false;
+    }
+    const bool readAgain = std::exchange(unread_, false);
+    if (file.status == SmallFile::Status::Missing) {
+        values_ = std::exchange(setWhileUnread_, {});
+        return true;
     }
     ParsedSettings parsed = file.status == SmallFile::Status::TooLarge
                                 ? ParsedSettings{scanPairs(file.bytes), "larger than 1 MiB"}
                                 : parseSettings(file.bytes);
     values_ = std::move(parsed.values);
-    if (parsed.problem.empty()) return;
+    for (const auto& [key, value] : setWhileUnread_) values_[key] = value;
+    if (readAgain)
+        log_.info("Settings file '" + path_ + "' reads again: " + std::to_string(values_.size()) + " value(s), " +
+                  std::to_string(setWhileUnread_.size()) + " of them set meanwhile");
+    setWhileUnread_.clear();
+    if (parsed.problem.empty()) return true;
 
     std::string copyError;
     std::string copyPath = copyAsideAsCorrupt(path_, &copyError);
@@ -194,9 +209,16 @@ void FileSettings::load() {
     log_.error(line);
     // Only replace the damaged file once a copy of it is safe.
     if (!copyPath.empty()) persist();
+    return true;
 }
 
 void FileSettings::persist() {
+    // A file that cannot be read is never replaced: it may hold every unlock.
+    if (unread_ && !load()) {
+        unsaved_ = true;
+        log_.error("Cannot save settings: '" + path_ + "' is there but cannot be read, so it is left as it is");
+        return;
+    }
     json doc = json::object();
     for (const auto& [key, value] : values_) doc[key] = value;
     std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
