@@ -1,10 +1,11 @@
 #include "platform/settings_store.h"
 
-#include <charconv>
 #include <limits>
 #include <utility>
 #include <nlohmann/json.hpp>
 #include <vector>
+
+#include "platform/json_salvage.h"
 
 namespace pf {
 namespace {
@@ -37,65 +38,12 @@ std::optional<int> asInt32(const json& value) {
     return std::nullopt;
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-std::size_t skipSpace(std::string_view text, std::size_t i) {
-    while (i < text.size() && isSpace(text[i])) ++i;
-    return i;
-}
-
-struct StringToken {
-    std::size_t end;  // index just after the token
-    bool closed;      // false: cut short by a control character or the end of the text
-};
-
-// Finds the end of the JSON string starting at the quote at `start`.
-StringToken scanString(std::string_view text, std::size_t start) {
-    std::size_t i = start + 1;
-    while (i < text.size()) {
-        char c = text[i];
-        if (c == '"') return {i + 1, true};
-        if (static_cast<unsigned char>(c) < 0x20) return {i, false};
-        i += c == '\\' ? 2 : 1;
-    }
-    return {text.size(), false};
-}
-
-// Reads an integer that starts at `i` and is clearly finished: "12" cut off at
-// the end of the text may have been "125", and "1.5" is not an integer.
-std::optional<int> scanInteger(std::string_view text, std::size_t i) {
-    std::size_t end = i;
-    if (end < text.size() && text[end] == '-') ++end;
-    std::size_t digitsStart = end;
-    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-    if (end == digitsStart || end == text.size()) return std::nullopt;
-    char next = text[end];
-    if (!(isSpace(next) || next == ',' || next == '}' || next == ']')) return std::nullopt;
-    int value = 0;
-    auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + end, value);
-    if (ec != std::errc() || ptr != text.data() + end) return std::nullopt;
-    return value;
-}
-
-// Recovers "key": integer pairs from damaged JSON, such as a file cut short by
-// a crash. Every byte is looked at a bounded number of times, so even a large
-// file of garbage is scanned quickly.
+// The "key": integer pairs of a damaged file (texts and out-of-range numbers left out).
 SettingsTable scanPairs(std::string_view text) {
     SettingsTable found;
-    std::size_t i = 0;
-    while ((i = text.find('"', i)) != std::string_view::npos) {
-        StringToken token = scanString(text, i);
-        std::size_t keyStart = i;
-        i = token.end;
-        if (!token.closed) continue;
-        std::size_t colon = skipSpace(text, token.end);
-        if (colon >= text.size() || text[colon] != ':') continue;
-        json key = json::parse(text.substr(keyStart, token.end - keyStart), nullptr, false);
-        std::size_t valueStart = skipSpace(text, colon + 1);
-        i = valueStart;  // a string value is then read as a token that is not a key
-        if (!key.is_string()) continue;
-        if (auto value = scanInteger(text, valueStart)) found[key.get<std::string>()] = *value;
-    }
+    const nlohmann::json pairs = salvagePairs(text);
+    for (const auto& [key, value] : pairs.items())
+        if (auto v = asInt32(value)) found[key] = *v;
     return found;
 }
 
@@ -119,7 +67,7 @@ ParsedSettings parseObject(const json& doc) {
 }
 
 ParsedSettings parseSettings(std::string_view text) {
-    if (skipSpace(text, 0) == text.size()) return {{}, "the file is empty"};
+    if (text.find_first_not_of(" \t\n\r") == std::string_view::npos) return {{}, "the file is empty"};
     try {
         json doc = json::parse(text);
         if (!doc.is_object()) return {{}, "not a JSON object"};
