@@ -80,11 +80,7 @@ struct DragEventCase {
 };
 
 void openRolling(PizzaRun& p) { makeDough(p); }
-void openGrating(PizzaRun& p) {
-    makeDough(p);
-    rollTheDough(p);
-    sauceTheBase(p);
-}
+void openGrating(PizzaRun& p) { playUpToTheCheese(p); }
 float doughWidth(const M& m) { return m.doughSmall->localScale().x; }
 float cheeseLeft(const M& m) { return m.cheese->get<pf::Image>()->fillAmount; }
 
@@ -224,9 +220,7 @@ TEST(PizzaTools, EachOvenSwitchLooksGreyedUntilItsTurn) {
     PizzaRun p;
     ASSERT_TRUE(p.loaded);
     M& m = p.level();
-    makeDough(p);
-    rollTheDough(p);
-    sauceTheBase(p);
+    playUpToTheCheese(p);
     grateTheCheese(p);
     topThePizza(p);
     p.run->frame();
@@ -245,7 +239,6 @@ TEST(PizzaTools, EachOvenSwitchLooksGreyedUntilItsTurn) {
     EXPECT_FALSE(greyed(*m.ovenOnButton2)) << "then the second's";
 }
 
-// An egg slot waits at the size the broken egg keeps: the egg landing on it does not
 // The grating ends in the very frame the cheese is grated down to six tenths of its
 // picture: up to that frame the cheese stays and the toppings wait, from it on the
 // toppings come, frame by frame on both sides of the end.
@@ -253,9 +246,7 @@ TEST(PizzaTools, GratingEndsInTheFrameTheCheeseIsDownToSixTenths) {
     PizzaRun p;
     ASSERT_TRUE(p.loaded);
     M& m = p.level();
-    makeDough(p);
-    rollTheDough(p);
-    sauceTheBase(p);
+    playUpToTheCheese(p);
     struct Seen {
         float fill;
         bool cheese, toppings;
@@ -282,6 +273,7 @@ TEST(PizzaTools, GratingEndsInTheFrameTheCheeseIsDownToSixTenths) {
         << "it ended at its first frame past six tenths";
 }
 
+// An egg slot waits at the size the broken egg keeps: the egg landing on it does not
 // make it jump, and it calls for the egg a little above that size.
 TEST(PizzaTools, AnEggSlotKeepsItsSizeWhenTheEggBreaksOnIt) {
     PizzaRun p;
