@@ -442,7 +442,14 @@ SDL_Surface* TextureCache::read(File& info, const std::string& file, int rasterW
         SDL_SetError("%s", error.c_str());  // what the caller reports
         return nullptr;
     }
-    if (rasterWidth > 0) return rasterise(&info, *bytes, rasterWidth, rasterHeight);
+    if (rasterWidth > 0) {
+        // SDL_image keeps (leaks) what it parsed of a document without a size; ours is refused before.
+        if (!bytes->empty() && !svgHeightAt(*bytes, rasterWidth)) {
+            SDL_SetError("not an SVG picture of a size that can be read");
+            return nullptr;
+        }
+        return rasterise(&info, *bytes, rasterWidth, rasterHeight);
+    }
     SDL_RWops* rw = memoryReader(*bytes);
     if (!rw) return nullptr;
     return toRendererFormat(IMG_Load_RW(rw, 1));

@@ -85,7 +85,9 @@ TEST_F(DamagedMedia, APictureSoundOrFontOfAnySizeIsAnErrorNamingItNotACrash) {
             // Fresh settings: the privacy notice shows its text at once, over the title.
             const std::string where = m.needsSound ? "" : "--headless --screenshot " + file("shots").string();
             const Finished r = run(where + " --scene 0Title --seconds 1.5 --size 640x360 --content " + content.string(),
-                                   m.needsSound ? "env SDL_AUDIODRIVER=dummy xvfb-run -a" : "");
+                                   // (the system's X and D-Bus libraries keep a few allocations for the life of
+                                   // the process: a windowed run is not leak-checked)
+                                   m.needsSound ? "env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" xvfb-run -a" : "");
             EXPECT_EQ(r.exitCode, 0) << m.file << ", " << damage.name << ": the game plays on\n" << r.err;
             if (damage.refused) {
                 EXPECT_NE(r.err.find(m.named), std::string::npos) << m.file << ", " << damage.name << "\n" << r.err;
