@@ -1,7 +1,4 @@
-// The pizza level's waits, each looked at on both sides of its end: a frame before it
-// ends, what it holds back is still held back on screen; a frame after, it shows. Each
-// wait starts in the frame its cause happens (a spoonful poured, an egg landed, a
-// switch turned), played through the real pointer.
+// The pizza level's waits, each a frame before and a frame after its end (support/timed_waits.h).
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,21 +7,14 @@
 
 #include "pizza_tasks.h"
 #include "support/test_name.h"
+#include "support/timed_waits.h"
 
 namespace ft::testing {
 namespace {
 
 bool greyed(const pf::SceneObject& object) { return object.get<pf::Image>()->color.r < 0.9f; }
 
-struct Wait {
-    const char* what;
-    std::function<void(PizzaRun&)> before;    // plays up to the cause
-    std::function<double(PizzaRun&)> cause;  // plays the cause; the game time at the end of its frame
-    double seconds;
-    std::function<bool(PizzaRun&)> ended;  // what shows once the wait is over
-};
-
-void PrintTo(const Wait& w, std::ostream* os) { *os << w.what; }
+using Wait = TimedWait<PizzaRun>;
 
 // Carries `tool` so that `point` reaches `target` until `happened`; the time of that
 // frame. The tool is let go the frame after.
@@ -97,19 +87,7 @@ std::vector<Wait> waits() {
 
 class PizzaWaits : public ::testing::TestWithParam<Wait> {};
 
-TEST_P(PizzaWaits, HoldBackUntilTheirEndAndNoLonger) {
-    const Wait& w = GetParam();
-    PizzaRun p;
-    ASSERT_TRUE(p.loaded);
-    w.before(p);
-    pf::Engine& engine = p.engine();
-    const double causedAt = w.cause(p);
-    const double frame = p.run->frameTime();
-    p.run->seconds(causedAt + w.seconds - frame - engine.time());
-    EXPECT_FALSE(w.ended(p)) << "a frame before the end, at " << engine.time() - causedAt << " s";
-    p.run->seconds(2 * frame);
-    EXPECT_TRUE(w.ended(p)) << "a frame after the end, at " << engine.time() - causedAt << " s";
-}
+TEST_P(PizzaWaits, HoldBackUntilTheirEndAndNoLonger) { expectEndsOnTime(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Level, PizzaWaits, ::testing::ValuesIn(waits()), ft::testing::nameFromWhat<Wait>);
 
