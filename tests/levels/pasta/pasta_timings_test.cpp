@@ -13,20 +13,7 @@ namespace {
 
 using Wait = TimedWait<PastaRun>;
 
-// Carries `object` over the pot until the level takes it (the drag ends there); the time
-// of that frame. The finger lifts the frame after.
-double pourIntoThePot(PastaRun& level, const pf::SceneObject& object) {
-    PastaMakingManager& mm = level.level();
-    level.press(object);
-    for (int i = 0; i < 60 && mm.SelectedReference; ++i) {
-        level.run->pointerMove(level.screenOf(level.pot()));
-        level.run->frame();
-    }
-    EXPECT_EQ(mm.SelectedReference, nullptr) << object.name() << " poured";
-    const double at = level.engine().time();
-    level.release();
-    return at;
-}
+double pourIntoThePot(PastaRun& level, const pf::SceneObject& object) { return level.carryUntilTaken(object, level.pot()); }
 
 std::vector<Wait> waits() {
     return {
