@@ -70,7 +70,8 @@ void RatePrompt::load() {
     }
     std::string problem;
     conditions_ = RateConditions::fromJson(file.bytes, problem);
-    if (file.status == SmallFile::Status::TooLarge) problem = "larger than " + std::to_string(kMaxFileBytes) + " bytes, " + problem;
+    if (file.status == SmallFile::Status::TooLarge)
+        problem = "larger than " + std::to_string(kMaxFileBytes) + " bytes" + (problem.empty() ? "" : ", " + problem);
     if (problem.empty()) return;
     std::string copyError;
     const std::string copy = copyAsideAsCorrupt(path, &copyError);
