@@ -12,6 +12,8 @@
 
 #include "fuzz_support.h"
 #include "platform/sdl/memory_reader.h"
+#include "platform/sdl/texture_cache.h"
+#include "platform/sdl/turned_rasters.h"
 
 namespace {
 
@@ -39,7 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             requireError("a picture without a reader says why");
             continue;
         }
-        SDL_Surface* picture = kind == 0 ? IMG_LoadSizedSVG_RW(rw, 64, 0) : IMG_Load_RW(rw, 0);
+        // As the cache does, an SVG document only where its size at that width can be read and drawn.
+        const bool svg = kind == 0;
+        if (svg && !pf::rasterisableAt(bytes, 64, pf::TextureCache::kMaxRasterSide)) {
+            SDL_RWclose(rw);
+            continue;
+        }
+        SDL_Surface* picture = svg ? IMG_LoadSizedSVG_RW(rw, 64, 0) : IMG_Load_RW(rw, 0);
         SDL_RWclose(rw);
         if (picture) fuzz::require(picture->w >= 0 && picture->h >= 0, "a picture has a size");
         SDL_FreeSurface(picture);

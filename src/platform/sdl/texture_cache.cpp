@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/assets.h"
@@ -443,9 +444,10 @@ SDL_Surface* TextureCache::read(File& info, const std::string& file, int rasterW
         return nullptr;
     }
     if (rasterWidth > 0) {
-        // SDL_image keeps (leaks) what it parsed of a document without a size; ours is refused before.
-        if (!bytes->empty() && !svgHeightAt(*bytes, rasterWidth)) {
-            SDL_SetError("not an SVG picture of a size that can be read");
+        // (given a height, the raster is that high whatever the document says)
+        const int mostHeight = rasterHeight > 0 ? std::numeric_limits<int>::max() : kMaxRasterSide;
+        if (!bytes->empty() && !rasterisableAt(*bytes, rasterWidth, mostHeight)) {
+            SDL_SetError("not an SVG picture of a size that can be read and drawn");
             return nullptr;
         }
         return rasterise(&info, *bytes, rasterWidth, rasterHeight);

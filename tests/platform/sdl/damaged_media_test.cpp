@@ -23,8 +23,14 @@ struct FileDamage {
     bool refused;
 };
 
+// A picture that says it is far taller than wide: drawn at any width, its raster would
+// take gigabytes.
+const std::string kTallPicture =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="2444444444" viewBox="0 0 6 2444444444"><rect width="6" height="9"/></svg>)";
+
 const std::vector<FileDamage>& fileDamages() {
     static const std::vector<FileDamage> damages = {
+        {"a picture far taller than wide", kTallPicture.size(), kTallPicture, true},
         {"empty", 0, "", true},
         {"one byte", 1, "<", false},
         {"noise", 4096, "\x89\x13\xfe\x01garbage", false},
@@ -94,6 +100,19 @@ TEST_F(DamagedMedia, APictureSoundOrFontOfAnySizeIsAnErrorNamingItNotACrash) {
             }
         }
     }
+}
+
+// A picture that says it is far taller than wide is refused before it is rasterised: at
+// the 64 pixels of the first small raster it would be a gigabyte.
+TEST_F(DamagedMedia, APictureFarTallerThanWideIsRefusedBeforeItIsRasterised) {
+    const std::string tall =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="375000" viewBox="0 0 6 375000"><rect width="6" height="9"/></svg>)";
+    const fs::path content = contentWith("art/title/title-bg.svg", {"tall", tall.size(), tall, true});
+    const Finished r = run("--headless --screenshot " + file("shots").string() + " --scene 0Title --seconds 0.5 --size 640x360 --content " +
+                           content.string());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("Cannot draw art/title/title-bg.svg: not an SVG picture of a size that can be read and drawn"), std::string::npos)
+        << r.err;
 }
 
 }  // namespace
