@@ -41,9 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             requireError("a picture without a reader says why");
             continue;
         }
-        // As the cache does, an SVG document only where its size at that width can be read and drawn.
+        // As the cache does: an SVG document only where its size at that width can be read and
+        // drawn, and only in the file of an SVG picture.
         const bool svg = kind == 0;
-        if (svg && !pf::rasterisableAt(bytes, 64, pf::TextureCache::kMaxRasterSide)) {
+        if (svg ? !pf::rasterisableAt(bytes, 64, pf::TextureCache::kMaxRasterSide) : IMG_isSVG(rw) != 0) {
             SDL_RWclose(rw);
             continue;
         }

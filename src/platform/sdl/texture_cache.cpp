@@ -454,6 +454,12 @@ SDL_Surface* TextureCache::read(File& info, const std::string& file, int rasterW
     }
     SDL_RWops* rw = memoryReader(*bytes);
     if (!rw) return nullptr;
+    // SDL_image would make an SVG document's raster at whatever size it says.
+    if (IMG_isSVG(rw)) {
+        SDL_RWclose(rw);
+        SDL_SetError("an SVG picture in a file not named .svg");
+        return nullptr;
+    }
     return toRendererFormat(IMG_Load_RW(rw, 1));
 }
 
