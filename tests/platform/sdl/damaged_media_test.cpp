@@ -18,7 +18,7 @@ const fs::path kFolder = fs::path(FOODTRUCK_SOURCE_DIR) / "content";
 // holds something may still decode to something, which is fine, as long as nothing crashes).
 struct FileDamage {
     const char* name;
-    std::uint64_t size;  // bytes, past the first few (all zero: a sparse file)
+    std::uint64_t size;  // the file's length; past `head` all zero (a sparse file)
     std::string head;    // the first bytes
     bool refused;
 };
