@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-15}"
-targets=(scene_fuzz template_fuzz settings_fuzz rate_prompt_fuzz texts_fuzz archive_fuzz)
+targets=(scene_fuzz template_fuzz settings_fuzz rate_prompt_fuzz texts_fuzz archive_fuzz media_fuzz)
 
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
@@ -24,13 +24,17 @@ seed settings_fuzz fuzz/seeds/settings/*
 seed rate_prompt_fuzz fuzz/seeds/rate_prompt/*
 seed archive_fuzz fuzz/seeds/archive/*
 seed texts_fuzz content/texts/*.json
+# The fonts and the smaller pictures and sounds of the game's own.
+seed media_fuzz content/fonts/*.ttf $(find content/art content/sounds -type f -size -6k | sort | head -n 40)
 mkdir -p build-fuzz/findings
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 pids=()
 for t in "${targets[@]}"; do
-    build-fuzz/"$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+    suppressions=""
+    [[ -f "fuzz/$t.supp" ]] && suppressions="suppressions=$PWD/fuzz/$t.supp"
+    LSAN_OPTIONS="$suppressions" build-fuzz/"$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="build-fuzz/findings/$t-" "build-fuzz/corpus/$t" >"build-fuzz/$t.log" 2>&1 &
     pids+=($!)
 done

@@ -6,7 +6,7 @@
 namespace pf {
 namespace {
 
-constexpr std::uint64_t kMaxContentFileBytes = 4u << 20;
+constexpr std::uint64_t kMaxJsonFileBytes = 4u << 20;  // a scene or template (the largest is 50 KB)
 constexpr int kMaxJsonDepth = 64;
 
 std::string stem(std::string_view path) {
@@ -109,8 +109,8 @@ std::optional<nlohmann::json> Assets::readJson(const std::string& contentPath, c
         if (error) *error = shownName + ": cannot be read";
         return std::nullopt;
     }
-    if (*size > kMaxContentFileBytes) {
-        if (error) *error = shownName + ": file too large (" + std::to_string(*size) + " bytes, at most " + std::to_string(kMaxContentFileBytes) + ")";
+    if (*size > kMaxJsonFileBytes) {
+        if (error) *error = shownName + ": file too large (" + std::to_string(*size) + " bytes, at most " + std::to_string(kMaxJsonFileBytes) + ")";
         return std::nullopt;
     }
     std::string readError;

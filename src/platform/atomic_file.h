@@ -40,6 +40,10 @@ struct SmallFile {
 // Reads a whole file of at most `maxBytes`; bigger files report TooLarge.
 SmallFile readSmallFile(const std::string& path, std::size_t maxBytes);
 
+// How a stored file is read: readSmallFile when empty. Tests give a failing one to
+// check what the game does with a file that is there but cannot be read.
+using SmallFileReader = std::function<SmallFile(const std::string& path, std::size_t maxBytes)>;
+
 // Copies `path` to "<path>.corrupt", or "<path>.corrupt-2", "-3", ... when
 // that name is taken; an earlier copy is never overwritten. Returns the name
 // of the copy, or an empty string (and `error`) when the copy failed.

@@ -1,12 +1,25 @@
 #include "platform/content_loader.h"
 
+#include <cmath>
+
 #include "platform/engine.h"
 #include "platform/field_codec.h"
+#include "platform/readable_text.h"
 
 namespace pf {
 namespace {
 
 constexpr int kMaxObjectDepth = 32;
+
+// The largest value a position, rotation, scale or UI rectangle may hold (the scenes use a
+// few hundred at most): beyond it a picture would only be a mistake, and its pixels past
+// what the renderer's integer arithmetic holds.
+constexpr float kMaxTransformValue = 1e5f;
+
+void checkDrawable(std::initializer_list<float> values, LoadContext& ctx) {
+    for (const float x : values)
+        if (!(std::fabs(x) <= kMaxTransformValue)) return ctx.fail("expected values of at most 100000, a transform beyond cannot be drawn");
+}
 
 // Keys an object entry may have besides those of its components.
 bool isObjectKey(const std::string& key) {
@@ -31,10 +44,11 @@ std::string LoadContext::path() const {
     return out.empty() ? "/" : out;
 }
 
-void LoadContext::fail(const std::string& what) { errors_.push_back(file_ + ": " + path() + ": " + what); }
+// The path and the problem each cut to a readable length: either may echo what the file holds.
+void LoadContext::fail(const std::string& what) { errors_.push_back(file_ + ": " + cutToReadable(path()) + ": " + cutToReadable(what)); }
 
 void LoadContext::failOnException(const std::exception& e) {
-    errors_.push_back(file_ + ": " + (thrownAt_.empty() ? path() : thrownAt_) + ": " + e.what());
+    errors_.push_back(file_ + ": " + cutToReadable(thrownAt_.empty() ? path() : thrownAt_) + ": " + cutToReadable(e.what()));
     thrownAt_.clear();
 }
 
@@ -322,12 +336,18 @@ void ContentLoader::buildInto(SceneObject& object, const nlohmann::json& entry, 
             } else {
                 ctx.fail("unknown field (ui has anchor, anchorMin, anchorMax, size, position, bannerSafe)");
             }
+            // (every field again: those read before were drawable, so the path is this one's)
+            checkDrawable({rect.anchorMin.x, rect.anchorMin.y, rect.anchorMax.x, rect.anchorMax.y, rect.sizeDelta.x, rect.sizeDelta.y,
+                           rect.anchoredPosition.x, rect.anchoredPosition.y}, ctx);
+            if (ctx.failed()) return;
         }
         object.ui_ = std::make_unique<UiRect>(rect);
     }
     if (entry.contains("position")) {
         Vec3 p = object.position_;
         readField("position", p);
+        PathScope scope(ctx, "position");
+        checkDrawable({p.x, p.y, p.z}, ctx);
         if (object.ui_) object.ui_->anchoredPosition = p;
         else object.position_ = p;
     }
@@ -341,6 +361,7 @@ void ContentLoader::buildInto(SceneObject& object, const nlohmann::json& entry, 
         } else {
             FieldCodec<Vec3>::read(r, object.euler_, ctx);
         }
+        checkDrawable({object.euler_.x, object.euler_.y, object.euler_.z}, ctx);
     }
     if (entry.contains("scale")) {
         PathScope scope(ctx, "scale");
@@ -352,6 +373,7 @@ void ContentLoader::buildInto(SceneObject& object, const nlohmann::json& entry, 
         } else {
             FieldCodec<Vec3>::read(s, object.scale_, ctx);
         }
+        checkDrawable({object.scale_.x, object.scale_.y, object.scale_.z}, ctx);
     }
     if (ctx.failed()) return;
 

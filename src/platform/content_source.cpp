@@ -1,5 +1,7 @@
 #include "platform/content_source.h"
 
+#include <new>
+
 namespace pf {
 
 bool isSafeContentPath(std::string_view path) {
@@ -26,7 +28,18 @@ std::optional<std::string> ContentSource::read(std::string_view path, std::strin
         if (error) *error = "not a content path: \"" + std::string(path) + "\"";
         return std::nullopt;
     }
-    return readFile(path, error);
+    if (const auto size = sizeOf(path); size && *size > kMaxContentFileBytes) {
+        if (error)
+            *error = "\"" + std::string(path) + "\" is " + std::to_string(*size) + " bytes, more than a content file may be (" +
+                     std::to_string(kMaxContentFileBytes) + ")";
+        return std::nullopt;
+    }
+    try {
+        return readFile(path, error);
+    } catch (const std::bad_alloc&) {
+        if (error) *error = "\"" + std::string(path) + "\" cannot be read: not enough memory";
+        return std::nullopt;
+    }
 }
 
 std::vector<std::string> ContentSource::filesIn(std::string_view folder) const {

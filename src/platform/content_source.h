@@ -13,6 +13,10 @@
 
 namespace pf {
 
+// The largest content file a source reads (the largest the game ships is a few tens of
+// kilobytes): a damaged or foreign file of gigabytes is an error, not a failed allocation.
+inline constexpr std::uint64_t kMaxContentFileBytes = std::uint64_t{16} << 20;
+
 class ContentSource {
 public:
     virtual ~ContentSource() = default;
@@ -21,7 +25,8 @@ public:
     virtual const std::string& name() const = 0;
     // The file's size in bytes, or nullopt when there is no such file.
     std::optional<std::uint64_t> fileSize(std::string_view path) const;
-    // The whole file, or nullopt with `error` saying why.
+    // The whole file, or nullopt with `error` saying why (also when it is larger than
+    // kMaxContentFileBytes, or there is no memory for it).
     std::optional<std::string> read(std::string_view path, std::string* error) const;
     // The names of the files directly in `folder` ("texts" -> "en.json", ...), sorted;
     // empty when there is no such folder.

@@ -1,9 +1,11 @@
 #include "platform/settings_store.h"
 
-#include <charconv>
 #include <limits>
+#include <utility>
 #include <nlohmann/json.hpp>
 #include <vector>
+
+#include "platform/json_salvage.h"
 
 namespace pf {
 namespace {
@@ -36,65 +38,12 @@ std::optional<int> asInt32(const json& value) {
     return std::nullopt;
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-std::size_t skipSpace(std::string_view text, std::size_t i) {
-    while (i < text.size() && isSpace(text[i])) ++i;
-    return i;
-}
-
-struct StringToken {
-    std::size_t end;  // index just after the token
-    bool closed;      // false: cut short by a control character or the end of the text
-};
-
-// Finds the end of the JSON string starting at the quote at `start`.
-StringToken scanString(std::string_view text, std::size_t start) {
-    std::size_t i = start + 1;
-    while (i < text.size()) {
-        char c = text[i];
-        if (c == '"') return {i + 1, true};
-        if (static_cast<unsigned char>(c) < 0x20) return {i, false};
-        i += c == '\\' ? 2 : 1;
-    }
-    return {text.size(), false};
-}
-
-// Reads an integer that starts at `i` and is clearly finished: "12" cut off at
-// the end of the text may have been "125", and "1.5" is not an integer.
-std::optional<int> scanInteger(std::string_view text, std::size_t i) {
-    std::size_t end = i;
-    if (end < text.size() && text[end] == '-') ++end;
-    std::size_t digitsStart = end;
-    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-    if (end == digitsStart || end == text.size()) return std::nullopt;
-    char next = text[end];
-    if (!(isSpace(next) || next == ',' || next == '}' || next == ']')) return std::nullopt;
-    int value = 0;
-    auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + end, value);
-    if (ec != std::errc() || ptr != text.data() + end) return std::nullopt;
-    return value;
-}
-
-// Recovers "key": integer pairs from damaged JSON, such as a file cut short by
-// a crash. Every byte is looked at a bounded number of times, so even a large
-// file of garbage is scanned quickly.
+// The "key": integer pairs of a damaged file (texts and out-of-range numbers left out).
 SettingsTable scanPairs(std::string_view text) {
     SettingsTable found;
-    std::size_t i = 0;
-    while ((i = text.find('"', i)) != std::string_view::npos) {
-        StringToken token = scanString(text, i);
-        std::size_t keyStart = i;
-        i = token.end;
-        if (!token.closed) continue;
-        std::size_t colon = skipSpace(text, token.end);
-        if (colon >= text.size() || text[colon] != ':') continue;
-        json key = json::parse(text.substr(keyStart, token.end - keyStart), nullptr, false);
-        std::size_t valueStart = skipSpace(text, colon + 1);
-        i = valueStart;  // a string value is then read as a token that is not a key
-        if (!key.is_string()) continue;
-        if (auto value = scanInteger(text, valueStart)) found[key.get<std::string>()] = *value;
-    }
+    const nlohmann::json pairs = salvagePairs(text);
+    for (const auto& [key, value] : pairs.items())
+        if (auto v = asInt32(value)) found[key] = *v;
     return found;
 }
 
@@ -118,7 +67,7 @@ ParsedSettings parseObject(const json& doc) {
 }
 
 ParsedSettings parseSettings(std::string_view text) {
-    if (skipSpace(text, 0) == text.size()) return {{}, "the file is empty"};
+    if (text.find_first_not_of(" \t\n\r") == std::string_view::npos) return {{}, "the file is empty"};
     try {
         json doc = json::parse(text);
         if (!doc.is_object()) return {{}, "not a JSON object"};
@@ -146,7 +95,8 @@ std::optional<int> MemorySettings::find(std::string_view key) const {
     return it->second;
 }
 
-FileSettings::FileSettings(std::string path, Log& log, SyncCalls sync) : path_(std::move(path)), log_(log), sync_(std::move(sync)) {
+FileSettings::FileSettings(std::string path, Log& log, SyncCalls sync, SmallFileReader read)
+    : path_(std::move(path)), log_(log), sync_(std::move(sync)), read_(read ? std::move(read) : SmallFileReader(readSmallFile)) {
     if (const int removed = removeLeftoverTemporaries(path_))
         log_.info("Removed " + std::to_string(removed) + " temporary file(s) of interrupted settings writes beside '" + path_ + "'");
     load();
@@ -165,6 +115,7 @@ void FileSettings::setInt(std::string_view key, int value) {
         it->second = value;
     else
         values_.emplace(std::string(key), value);
+    if (unread_) setWhileUnread_[std::string(key)] = value;
     persist();
 }
 
@@ -172,18 +123,30 @@ void FileSettings::flush() {
     if (unsaved_) persist();
 }
 
-void FileSettings::load() {
-    SmallFile file = readSmallFile(path_, kMaxFileBytes);
-    if (file.status == SmallFile::Status::Missing) return;
+bool FileSettings::load() {
+    SmallFile file = read_(path_, kMaxFileBytes);
     if (file.status == SmallFile::Status::Unreadable) {
-        log_.error("Settings file '" + path_ + "' cannot be read (" + file.error + "); using defaults");
-        return;
+        if (!unread_)
+            log_.error("Settings file '" + path_ + "' cannot be read (" + file.error +
+                       "); playing on without what it holds, the file left as it is until it reads again");
+        unread_ = true;
+        return false;
+    }
+    const bool readAgain = std::exchange(unread_, false);
+    if (file.status == SmallFile::Status::Missing) {
+        values_ = std::exchange(setWhileUnread_, {});
+        return true;
     }
     ParsedSettings parsed = file.status == SmallFile::Status::TooLarge
                                 ? ParsedSettings{scanPairs(file.bytes), "larger than 1 MiB"}
                                 : parseSettings(file.bytes);
     values_ = std::move(parsed.values);
-    if (parsed.problem.empty()) return;
+    for (const auto& [key, value] : setWhileUnread_) values_[key] = value;
+    if (readAgain)
+        log_.info("Settings file '" + path_ + "' reads again: " + std::to_string(values_.size()) + " value(s), " +
+                  std::to_string(setWhileUnread_.size()) + " of them set meanwhile");
+    setWhileUnread_.clear();
+    if (parsed.problem.empty()) return true;
 
     std::string copyError;
     std::string copyPath = copyAsideAsCorrupt(path_, &copyError);
@@ -194,9 +157,16 @@ void FileSettings::load() {
     log_.error(line);
     // Only replace the damaged file once a copy of it is safe.
     if (!copyPath.empty()) persist();
+    return true;
 }
 
 void FileSettings::persist() {
+    // A file that cannot be read is never replaced: it may hold every unlock.
+    if (unread_ && !load()) {
+        unsaved_ = true;
+        log_.error("Cannot save settings: '" + path_ + "' is there but cannot be read, so it is left as it is");
+        return;
+    }
     json doc = json::object();
     for (const auto& [key, value] : values_) doc[key] = value;
     std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";

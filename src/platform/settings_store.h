@@ -51,14 +51,18 @@ private:
 // is logged and a clean file is written at once, so the next run starts clean
 // instead of reporting (and copying) the same damage again. Write failures
 // (a write that could not be synced to storage included) are logged and the
-// values stay in memory; flush() tries again. Opening removes the temporary
-// files of writes that a killed process left beside the file.
+// values stay in memory; flush() tries again. A file that is there but cannot
+// be read (an I/O error, a permission) is never replaced: the game plays on with
+// what this run sets, and every change and flush() reads the file again first;
+// once it reads, what it holds is kept and this run's changes go over it.
+// Opening removes the temporary files of writes that a killed process left
+// beside the file.
 class FileSettings : public Settings {
 public:
     // Files above this size are treated as damaged (settings are a few bytes).
     static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
-    FileSettings(std::string path, Log& log, SyncCalls sync = {});
+    FileSettings(std::string path, Log& log, SyncCalls sync = {}, SmallFileReader read = {});
 
     void setInt(std::string_view key, int value) override;
     void flush() override;
@@ -69,14 +73,18 @@ protected:
     std::optional<int> find(std::string_view key) const override;
 
 private:
-    void load();
+    // False (values_ as they were) while the file is there but cannot be read.
+    bool load();
     void persist();
 
     std::string path_;
     Log& log_;
     SyncCalls sync_;
+    SmallFileReader read_;
     SettingsTable values_;
     bool unsaved_ = false;
+    bool unread_ = false;         // the file is there, but could not be read yet
+    SettingsTable setWhileUnread_;  // goes over what the file holds once it reads
 };
 
 }  // namespace pf

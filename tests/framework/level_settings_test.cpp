@@ -3,6 +3,9 @@
 // next scene frozen. Played through the test level with real taps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "framework/frame_test_run.h"
 #include "platform/particles.h"
 #include "platform/ui.h"
@@ -83,6 +86,37 @@ TEST(LevelSettings, OpeningFreezesEveryGameTimeAnimationUntilTheButtonsClose) {
         EXPECT_GE(moving.ticks, frozen.ticks + 4);
         EXPECT_TRUE(interactable(settings));
         for (int i = 0; i < 3; ++i) EXPECT_EQ(settings.child(i)->worldPosition(), settings.worldPosition());
+    }
+}
+
+// Opening and closing each take the 0.4 s wait that follows the tap (the 0.3 s moves run
+// within it): a frame before its end the level still moves (or the button still waits),
+// a frame after it is frozen (or the button takes taps again).
+TEST(LevelSettings, OpeningAndClosingEndFourTenthsOfASecondAfterTheTap) {
+    FrameTestRun level;
+    ASSERT_TRUE(level.startAndWaitForOverlay());
+    GameRun& run = level.run();
+    pf::SceneObject& settings = *level.object("Frame/SettingsButton");
+    pf::SceneObject& mask = *level.object("Frame/MaskingImage");
+    struct Step {
+        const char* what;
+        pf::SceneObject* tapped;
+        std::function<bool()> ended;
+    };
+    const Step steps[] = {
+        {"opening", &settings, [&] { return mask.activeSelf() && run.engine().timeScale() == 0; }},
+        {"closing", &mask, [&] { return interactable(settings); }},
+    };
+    const double frame = run.frameTime();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        run.tap(*step.tapped);
+        const int frames = static_cast<int>(std::lround(0.4 / frame));
+        run.frames(frames - 1);
+        EXPECT_FALSE(step.ended()) << "a frame before 0.4 s";
+        run.frames(2);
+        EXPECT_TRUE(step.ended()) << "a frame after";
+        run.seconds(0.5);
     }
 }
 

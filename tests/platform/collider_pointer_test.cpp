@@ -109,6 +109,35 @@ TEST_F(ColliderPointerTest, DisabledOrHiddenObjectsGetNothing) {
     EXPECT_EQ(events, (std::vector<std::string>{"Pin:press"}));
 }
 
+// A second press before the first one's release (its release lost, as when the window
+// lost the finger): the first press ends with its release there, then the second begins;
+// every press gets exactly one release.
+TEST_F(ColliderPointerTest, ASecondPressEndsTheFirstWithItsRelease) {
+    struct Case {
+        const char* what;
+        Vec2 second;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"on another collider", {-6, 0}, {"Pin:press", "Pin:drag", "Pin:release", "Cheese:press", "Cheese:drag", "Cheese:release"}},
+        {"on the same collider", {0, 0}, {"Pin:press", "Pin:drag", "Pin:release", "Pin:press", "Pin:drag", "Pin:release"}},
+        {"on nothing", {-8, 4}, {"Pin:press", "Pin:drag", "Pin:release"}},
+    };
+    ColliderPointer& pointer = f.engine().colliderPointer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        events.clear();
+        pointer.handlePointer(true, true, false, at(0, 0));
+        pointer.handlePointer(false, true, false, at(0, 0));
+        pointer.handlePointer(true, true, false, at(c.second.x, c.second.y));  // no release came between
+        pointer.handlePointer(false, true, false, at(c.second.x, c.second.y));
+        pointer.handlePointer(false, false, true, at(c.second.x, c.second.y));
+        pointer.handlePointer(false, false, false, at(c.second.x, c.second.y));
+        EXPECT_EQ(events, c.expected);
+        EXPECT_EQ(pointer.pressed(), nullptr);
+    }
+}
+
 TEST_F(ColliderPointerTest, AnObjectDestroyedByItsPressGetsNoMoreEvents) {
     f.run().pointerDown(at(0, -4));
     f.run().frame();

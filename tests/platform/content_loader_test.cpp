@@ -98,6 +98,15 @@ TEST(ContentLoader, ABadFileIsRejectedWithTheFileThePathAndWhatWasExpected) {
         {"missing template", R"({"objects": [{"template": "Nope"}]})", "/objects/0/template: no such file: \"templates/Nope.json\""},
         {"unknown text", R"({"objects": [{"components": [{"type": "Text", "key": "Nope"}]}]})", "/objects/0/components/0/key: no text \"Nope\" in texts/en.json"},
         {"text key", R"({"objects": [{"components": [{"type": "Text", "key": 7}]}]})", "/objects/0/components/0/key: expected a text key"},
+        // Transforms no picture can be drawn with.
+        {"an x-scale past an int", R"({"objects": [{"scale": [2147483648, 1, 1]}]})", "/objects/0/scale: expected values of at most 100000"},
+        {"a scale just past the bound", R"({"objects": [{"scale": 100001}]})", "/objects/0/scale: expected values of at most 100000"},
+        {"a position far off", R"({"objects": [{"position": [0, -3e38, 0]}]})", "/objects/0/position: expected values of at most 100000"},
+        {"a rotation of a million degrees", R"({"objects": [{"rotation": 1e6}]})", "/objects/0/rotation: expected values of at most 100000"},
+        {"a UI size", R"({"objects": [{"ui": {"anchor": [0, 0], "size": [1, 2e5]}}]})", "/objects/0/ui/size: expected values of at most 100000"},
+        {"a UI position", R"({"objects": [{"ui": {"position": [-1e9, 0, 0]}}]})", "/objects/0/ui/position: expected values of at most 100000"},
+        {"a UI anchor", R"({"objects": [{"ui": {"anchorMax": [1e30, 1]}}]})", "/objects/0/ui/anchorMax: expected values of at most 100000"},
+        {"a UI object's position", R"({"objects": [{"ui": {}, "position": [3e5, 0, 0]}]})", "/objects/0/position: expected values of at most 100000"},
     };
     SceneFixture f(registerWired);
     for (const auto& c : cases) {
@@ -150,6 +159,44 @@ TEST(ContentLoader, WhateverFailsToReadOrConvertIsAnErrorNamingTheFileAndThePath
         SCOPED_TRACE(c.what);
         const std::string error = loadError(f, c.json);
         EXPECT_EQ(error.rfind("content/scenes/Case.json: " + c.expected, 0), 0u) << error;
+    }
+}
+
+TEST(ContentLoader, TransformsUpToTheBoundLoad) {
+    SceneFixture f(registerWired);
+    EXPECT_EQ(loadError(f, R"({"objects": [{"scale": [100000, -100000, 1], "position": [-100000, 0, 100000], "rotation": 100000},
+                                           {"ui": {"size": [100000, 1], "position": [0, -100000, 0]}}]})"),
+              "");
+}
+
+// A damaged value, or a name read from the file, is echoed in the error cut to a length a
+// person reads, with how long it was.
+TEST(ContentLoader, WhatAnErrorEchoesIsCutToAReadableLength) {
+    const std::string megabyte(1 << 20, 'a');
+    struct Case {
+        const char* what;
+        std::string json;
+        std::string start;  // how the message goes on after the file name
+    };
+    const Case cases[] = {
+        {"a long colour", R"({"objects": [{"components": [{"type": "Image", "color": "#)" + megabyte + R"("}]}]})",
+         "/objects/0/components/0/color: expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"#aaaa"},
+        {"a long list of numbers", R"({"objects": [{"scale": [)" + [] {
+             std::string list = "1";
+             for (int i = 0; i < 200000; ++i) list += ",1";
+             return list;
+         }() + "]}]}", "/objects/0/scale: expected [x, y, z], got [1,1,1"},
+        {"a long unknown field", R"({"objects": [{")" + megabyte + R"(": 1}]})", "/objects/0/aaaa"},
+        {"a long enum value", R"({"objects": [{"components": [{"type": "Wired", "mood": ")" + megabyte + R"("}]}]})",
+         "/objects/0/components/0/mood: expected one of \"happy\""},
+    };
+    SceneFixture f(registerWired);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string error = loadError(f, c.json);
+        EXPECT_EQ(error.rfind("content/scenes/Case.json: " + c.start, 0), 0u) << error.substr(0, 400);
+        EXPECT_LT(error.size(), 600u) << error.substr(0, 400);
+        EXPECT_NE(error.find("characters in all)"), std::string::npos) << error.substr(0, 400);
     }
 }
 

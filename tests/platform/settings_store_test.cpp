@@ -326,4 +326,73 @@ TEST_F(SettingsFileTest, ASecondDamageGetsANewCopy) {
     EXPECT_FALSE(settings->hasKey("ConsentSet"));  // the third file held nothing readable
 }
 
+// --- a file that is there but cannot be read -------------------------------
+
+// Reads fail with an I/O error while `failing` is set, as a bad sector or a lost
+// permission makes them; the file itself is there all along.
+struct FlakyReader {
+    bool failing = true;
+    int reads = 0;
+    pf::SmallFileReader reader() {
+        return [this](const std::string& file, std::size_t maxBytes) {
+            ++reads;
+            if (!failing) return pf::readSmallFile(file, maxBytes);
+            pf::SmallFile unreadable;
+            unreadable.status = pf::SmallFile::Status::Unreadable;
+            unreadable.error = "cannot read '" + file + "': Input/output error";
+            return unreadable;
+        };
+    }
+};
+
+// The game plays on with what it has, never replaces the file while it cannot read it,
+// tries again at every change and flush, and once the file reads again loses nothing that
+// was stored before: this run's changes go over what the file holds.
+TEST_F(SettingsFileTest, AnUnreadableFileIsNeverReplacedAndNothingStoredIsLostOnceItReads) {
+    struct Case {
+        const char* what;
+        std::string stored;                   // the file's bytes
+        bool recoversAtAChange;               // else at a flush
+        std::map<std::string, int> expected;  // the file once it reads again
+        const char* copiedAside;              // "" where the file was healthy
+    };
+    const std::string unlocks = R"({"LevelUnlock1": 1, "LevelUnlock2": 1, "ConsentSet": 1, "Sound": 0})";
+    const Case cases[] = {
+        {"reads again at a change", unlocks, true, {{"LevelUnlock1", 1}, {"LevelUnlock2", 1}, {"ConsentSet", 1}, {"Sound", 1}, {"Music", 1}}, ""},
+        {"reads again at a flush", unlocks, false, {{"LevelUnlock1", 1}, {"LevelUnlock2", 1}, {"ConsentSet", 1}, {"Sound", 1}}, ""},
+        {"reads again damaged", R"({"LevelUnlock1": 1, "Sound": 0, "Lev)", true, {{"LevelUnlock1", 1}, {"Sound", 1}, {"Music", 1}},
+         R"({"LevelUnlock1": 1, "Sound": 0, "Lev)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        log.clear();
+        writeFile(path, c.stored);
+        FlakyReader flaky;
+        pf::FileSettings settings(path.string(), log, {}, flaky.reader());
+        EXPECT_EQ(errorCount(log), 1);
+        EXPECT_TRUE(log.contains("cannot be read"));
+        EXPECT_EQ(settings.getInt("LevelUnlock1"), 0) << "played with defaults meanwhile";
+
+        settings.setInt("Sound", 1);
+        settings.flush();
+        EXPECT_EQ(flaky.reads, 3) << "read again at the change and at the flush";
+        EXPECT_FALSE(settings.saved());
+        EXPECT_EQ(settings.getInt("Sound"), 1);
+        EXPECT_EQ(readFile(path), c.stored) << "never replaced while it cannot be read";
+        EXPECT_EQ(filesIn(dir), std::vector<std::string>{"settings.json"});
+
+        flaky.failing = false;
+        if (c.recoversAtAChange) settings.setInt("Music", 1);
+        else settings.flush();
+        EXPECT_TRUE(settings.saved());
+        for (const auto& [key, value] : c.expected) EXPECT_EQ(settings.getInt(key, -1), value) << key;
+        EXPECT_EQ(nlohmann::json::parse(readFile(path)), nlohmann::json(c.expected));
+        EXPECT_EQ(pf::FileSettings(path.string(), log).getInt("LevelUnlock1"), 1) << "the next run has it too";
+        if (*c.copiedAside) EXPECT_EQ(readFile(path.string() + ".corrupt"), c.copiedAside);
+        else EXPECT_FALSE(fs::exists(path.string() + ".corrupt"));
+    }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/scene_fixture.h"
 
 namespace pf {
@@ -29,6 +31,26 @@ TEST(Pulse, PingPongHasNoDriftAfterMinutesAtAnyFrameRate) {
         }
         EXPECT_LT(worst, 1e-3);
     }
+}
+
+// A pulse given no leg time turns at 0.4 s: still growing a frame before, shrinking a
+// frame after, and back at its start a frame after 0.8 s.
+TEST(Pulse, ALegLastsFourTenthsOfASecondUnlessGivenAnother) {
+    SceneFixture f({}, 60);
+    SceneObject& o = f.engine().createObject("Pulsing");
+    pulse(o, 1.5f);
+    std::vector<float> scales{o.localScale().x};
+    for (int i = 0; i < 60; ++i) {
+        f.run().frame();
+        scales.push_back(o.localScale().x);
+    }
+    // scales[i] at i / 60 s: the turn at frame 24, the way back ends at frame 48.
+    EXPECT_GT(scales[23], scales[22]) << "growing a frame before 0.4 s";
+    EXPECT_NEAR(scales[24], 1.5f, 1e-3f);
+    EXPECT_LT(scales[25], scales[24]) << "shrinking a frame after";
+    EXPECT_LT(scales[47], scales[46]) << "still shrinking a frame before 0.8 s";
+    EXPECT_NEAR(scales[48], 1.0f, 1e-3f);
+    EXPECT_GT(scales[49], scales[48]) << "growing again a frame after";
 }
 
 TEST(Pulse, StopRemovesEveryTweenAndSetsTheRestScale) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/level_manager.h"
 #include "platform/physics.h"
 #include "support/level_session.h"
 
@@ -50,6 +51,20 @@ public:
     void carry(const pf::SceneObject& object, const pf::SceneObject& target) {
         pickUp(object);
         holdAt(screenOf(target));
+    }
+    // Carries `object` over `target` until the level takes it (its drag ends there); the
+    // game time of that frame. The finger lifts the frame after.
+    double carryUntilTaken(const pf::SceneObject& object, const pf::SceneObject& target) {
+        const auto& level = manager<LevelManager>();
+        press(object);
+        for (int i = 0; i < 60 && level.SelectedReference; ++i) {
+            run->pointerMove(screenOf(target));
+            run->frame();
+        }
+        EXPECT_EQ(level.SelectedReference, nullptr) << object.name() << " taken";
+        const double at = engine().time();
+        release();
+        return at;
     }
     // Carries and lets go.
     void drop(const pf::SceneObject& object, const pf::SceneObject& target) {

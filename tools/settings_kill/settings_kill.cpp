@@ -1,9 +1,11 @@
-// The kill test of the settings store: a child process changes a setting in a loop
-// (every change is a whole atomic write of the file) and is killed with SIGKILL at a
-// random moment; then the file must be whole and hold the last change the child saw
-// saved, or the one after it (saved, but killed before it could say so). Every round
-// goes on from the file the previous kill left, through a fresh store that also clears
-// the temporary files of the interrupted write.
+// The kill test of the stored files: a child process changes a setting and counts an
+// event of the rate prompt in a loop (every change is a whole atomic write of its file)
+// and is killed with SIGKILL at a random moment; then the settings file must be whole and
+// hold the last change the child saw saved, or the one after it (saved, but killed before
+// it could say so), and the rate prompt's file must be whole, read without a problem and
+// have lost no event counted before. Every round goes on from the files the previous kill
+// left, through a fresh store and prompt that also clear the temporary files of the
+// interrupted writes.
 //
 //     foodtruck_settings_kill [--rounds N] [--seed S] [--dir FOLDER]
 #include <signal.h>
@@ -23,6 +25,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/rate/rate_prompt.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -40,12 +43,32 @@ public:
     void error(std::string_view line) override { std::fprintf(stderr, "child: %.*s\n", static_cast<int>(line.size()), line.data()); }
 };
 
-// The child: counts on from what the file holds and reports every saved value.
-[[noreturn]] void writeForEver(const std::string& path, int reportFd) {
+pf::RatePrompt ratePrompt(const std::string& path, pf::Log& log) {
+    pf::RatePromptOptions options;
+    options.packageId = "com.foodtruckstudio.kids";
+    options.conditionsPath = path;
+    return pf::RatePrompt(options, log);
+}
+
+// The rate prompt's file as the next run reads it: its events, or nullopt (and `problem`)
+// when it is not whole.
+std::optional<int> countedEvents(const std::string& path, std::string& problem) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (text.empty()) return 0;  // not written yet
+    const pf::RateConditions read = pf::RateConditions::fromJson(text, problem);
+    if (!problem.empty()) return std::nullopt;
+    return read.customEvents;
+}
+
+// The child: counts on from what the files hold and reports every saved value.
+[[noreturn]] void writeForEver(const std::string& path, const std::string& ratePath, int reportFd) {
     SilentLog log;
     pf::FileSettings settings(path, log);
+    pf::RatePrompt prompt = ratePrompt(ratePath, log);
     for (const auto& [key, value] : kKept) settings.setInt(key, value);
     for (int value = settings.getInt(kCounter);;) {
+        prompt.incrementCustomEvent();
         settings.setInt(kCounter, ++value);
         if (!settings.saved() || ::write(reportFd, &value, sizeof value) != sizeof value) ::_exit(3);
     }
@@ -90,7 +113,8 @@ std::string check(const std::string& path, int lastSaved) {
 
 int leftoverFiles(const fs::path& dir) {
     int n = 0;
-    for (const auto& entry : fs::directory_iterator(dir)) n += entry.path().filename() != "settings.json";
+    for (const auto& entry : fs::directory_iterator(dir))
+        n += entry.path().filename() != "settings.json" && entry.path().filename() != "rate-prompt.json";
     return n;
 }
 
@@ -105,12 +129,12 @@ int main(int argc, char** argv) {
     const fs::path dir = options->dir.empty() ? fs::temp_directory_path() / ("foodtruck-kill-" + std::to_string(::getpid())) : fs::path(options->dir);
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const std::string path = (dir / "settings.json").string();
+    const std::string path = (dir / "settings.json").string(), ratePath = (dir / "rate-prompt.json").string();
     std::mt19937_64 random(options->seed);
     // Up to a few writes' time: kills land before the first write, inside one and between two.
     std::uniform_int_distribution<int> killAfterMicroseconds(0, 4000);
 
-    int lastSaved = 0, kills = 0, leftovers = 0;
+    int lastSaved = 0, kills = 0, leftovers = 0, events = 0;
     for (int round = 1; round <= options->rounds; ++round) {
         int pipeFds[2];
         if (::pipe(pipeFds) != 0) return 1;
@@ -118,7 +142,7 @@ int main(int argc, char** argv) {
         if (child < 0) return 1;
         if (child == 0) {
             ::close(pipeFds[0]);
-            writeForEver(path, pipeFds[1]);
+            writeForEver(path, ratePath, pipeFds[1]);
         }
         ::close(pipeFds[1]);
         std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds(random)));
@@ -138,15 +162,26 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "round %d (seed %llu): %s\n", round, static_cast<unsigned long long>(options->seed), problem.c_str());
             return 1;
         }
+        std::string rateProblem;
+        const auto counted = countedEvents(ratePath, rateProblem);
+        if (!counted || *counted < events) {
+            std::fprintf(stderr, "round %d (seed %llu): the rate prompt's file %s\n", round, static_cast<unsigned long long>(options->seed),
+                         counted ? ("holds " + std::to_string(*counted) + " events, " + std::to_string(events) + " were counted before").c_str()
+                                 : ("is damaged: " + rateProblem).c_str());
+            return 1;
+        }
+        events = *counted;
         // The next round's store goes on from what the file holds, whichever of the two.
         SilentLog log;
         lastSaved = pf::FileSettings(path, log).getInt(kCounter);
     }
     SilentLog log;
     pf::FileSettings last(path, log);
+    ratePrompt(ratePath, log);
     const int remaining = leftoverFiles(dir);
-    std::printf("settings kill test: %d kills, the file whole every time, last value %d; %d temporary files left by kills, %d after reopening\n",
-                kills, lastSaved, leftovers, remaining);
+    std::printf("settings kill test: %d kills, both files whole every time, last value %d, %d rate prompt events; %d temporary files left "
+                "by kills, %d after reopening\n",
+                kills, lastSaved, events, leftovers, remaining);
     fs::remove_all(dir);
     return remaining == 0 ? 0 : 1;
 }

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/json_salvage.h"
+
 namespace pf {
 namespace {
 
@@ -131,8 +133,14 @@ RateConditions RateConditions::fromJson(std::string_view text, std::string& prob
     problem.clear();
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
+        // Damaged (cut short by a crash, say): what its pairs still say is kept, above
+        // all a parent's "never".
         problem = "not valid JSON";
-        return conditions;
+        doc = salvagePairs(text);
+        json rules = json::object();
+        for (const char* rule : {"minCustomEvents", "minSessions", "minDaysSinceFirstRun", "laterWaitDays", "maxShowsPerYear"})
+            if (doc.contains(rule)) rules[rule] = doc[rule];
+        if (!rules.empty()) doc["rules"] = rules;
     }
     if (!doc.is_object()) {
         problem = "not a JSON object";
@@ -148,7 +156,7 @@ RateConditions RateConditions::fromJson(std::string_view text, std::string& prob
     reader.read(doc, "answerTime", conditions.answerTime, 0, kLatestTime);
     readRules(doc, conditions.rules, bad);
     if (!bad.empty()) {
-        problem = "unreadable:";
+        problem += std::string(problem.empty() ? "" : ", ") + "unreadable:";
         for (const auto& name : bad) problem += " " + name;
     }
     return conditions;

@@ -38,7 +38,8 @@ struct RateConditions {
 
     std::string toJson() const;
     // Missing fields keep their defaults. Whatever cannot be read also keeps
-    // its default and is described in `problem` (empty when all was fine).
+    // its default and is described in `problem` (empty when all was fine); of
+    // text that is not JSON, the pairs that can still be read are kept.
     static RateConditions fromJson(std::string_view text, std::string& problem);
 };
 

@@ -1,8 +1,7 @@
 #include "platform/rate/rate_prompt.h"
 
 #include <ctime>
-
-#include "platform/atomic_file.h"
+#include <limits>
 
 namespace pf {
 namespace {
@@ -14,6 +13,11 @@ public:
 };
 
 SilentLog silentLog;
+
+// Counts stop at the largest int: a file that says so stays readable.
+void countOne(int& count) {
+    if (count < std::numeric_limits<int>::max()) ++count;
+}
 
 std::unique_ptr<RatePrompt>& installedPrompt() {
     static std::unique_ptr<RatePrompt> prompt;
@@ -54,21 +58,32 @@ std::int64_t RatePrompt::now() const {
 
 void RatePrompt::load() {
     if (options_.conditionsPath.empty()) return;
-    SmallFile file = readSmallFile(options_.conditionsPath, kMaxFileBytes);
+    const std::string& path = options_.conditionsPath;
+    if (const int removed = removeLeftoverTemporaries(path))
+        log_->info("Removed " + std::to_string(removed) + " temporary file(s) of interrupted rate prompt writes beside '" + path + "'");
+    SmallFile file = (options_.read ? options_.read : SmallFileReader(readSmallFile))(path, kMaxFileBytes);
     if (file.status == SmallFile::Status::Missing) return;
+    if (file.status == SmallFile::Status::Unreadable) {
+        leftAsItIs_ = true;
+        log_->error("Rate prompt conditions '" + path + "' cannot be read (" + file.error + "); left as they are, this run asks by what it counts");
+        return;
+    }
     std::string problem;
-    if (file.status == SmallFile::Status::Ok)
-        conditions_ = RateConditions::fromJson(file.bytes, problem);
-    else
-        problem = file.status == SmallFile::Status::TooLarge ? "too large" : file.error;
+    conditions_ = RateConditions::fromJson(file.bytes, problem);
+    if (file.status == SmallFile::Status::TooLarge)
+        problem = "larger than " + std::to_string(kMaxFileBytes) + " bytes" + (problem.empty() ? "" : ", " + problem);
     if (problem.empty()) return;
-    log_->error("Rate prompt conditions '" + options_.conditionsPath + "' damaged (" + problem +
-                "); using defaults");
-    save();  // a clean file, so the next run does not report the same damage
+    std::string copyError;
+    const std::string copy = copyAsideAsCorrupt(path, &copyError);
+    log_->error("Rate prompt conditions '" + path + "' damaged (" + problem + "); kept what could be read; " +
+                (copy.empty() ? "could not copy the original aside: " + copyError : "original copied to '" + copy + "'"));
+    // A clean file, so the next run does not report the same damage; only once a copy is safe.
+    if (copy.empty()) leftAsItIs_ = true;
+    else save();
 }
 
 void RatePrompt::save() {
-    if (options_.conditionsPath.empty()) return;
+    if (options_.conditionsPath.empty() || leftAsItIs_) return;
     conditions_.forgetOldShowings(now());
     std::string error;
     if (!writeFileAtomically(options_.conditionsPath, conditions_.toJson(), &error))
@@ -77,13 +92,13 @@ void RatePrompt::save() {
 
 void RatePrompt::startSession() {
     if (!enabled()) return;
-    ++conditions_.sessions;
+    countOne(conditions_.sessions);
     save();
 }
 
 void RatePrompt::incrementCustomEvent() {
     if (!enabled()) return;
-    ++conditions_.customEvents;
+    countOne(conditions_.customEvents);
     save();
 }
 

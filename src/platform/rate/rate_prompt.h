@@ -5,7 +5,10 @@
 //   Never - never asks again.
 // Whether show() really shows is decided by RateConditions (sessions, custom
 // events, days since the first run, the last answer, at most a few showings a
-// year), which are kept in a small JSON file written atomically.
+// year), which are kept in a small JSON file written atomically. A damaged file is
+// copied aside and what can still be read of it kept (as the settings are); a
+// file that is there but cannot be read is left as it is, the prompt then going
+// by what this run counts.
 //
 // onClose runs exactly once for every show() call: when the dialog closes,
 // whichever button, or at once (before show() returns) when the conditions
@@ -17,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/overlay.h"
 #include "platform/rate/rate_conditions.h"
@@ -30,6 +34,7 @@ struct RatePromptOptions {
     std::function<std::int64_t()> clock;            // Unix seconds; unset: the system clock
     std::function<void(std::string url)> openLink;  // the store page
     TextTable texts;                                // the question and the answers
+    SmallFileReader read;                           // unset: readSmallFile
 };
 
 class RatePrompt : public Overlay {
@@ -69,6 +74,7 @@ private:
     RatePromptOptions options_;
     Log* log_;
     RateConditions conditions_;
+    bool leftAsItIs_ = false;  // the file could not be read, or copied aside before it is replaced
     bool showing_ = false;
     std::function<void()> onClose_;
 };

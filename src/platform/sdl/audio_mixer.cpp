@@ -9,6 +9,7 @@
 
 #include "platform/content_source.h"
 #include "platform/log.h"
+#include "platform/sdl/memory_reader.h"
 
 namespace pf {
 namespace {
@@ -102,7 +103,8 @@ Mix_Chunk* SdlMixer::chunk(const AudioClip& clip) {
     Mix_Chunk* c = nullptr;
     // The chunk is decoded whole, so the file's bytes are not needed once it is made.
     if (const auto bytes = content_.read(clip.filePath, &error)) {
-        c = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+        SDL_RWops* rw = memoryReader(*bytes);
+        c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
         if (!c) error = Mix_GetError();
     }
     if (!c) log_.error("Cannot play " + clip.filePath + ": " + error);

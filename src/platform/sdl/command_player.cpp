@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "platform/sdl/pixel_fill.h"
 
 namespace pf {
@@ -21,11 +25,17 @@ void copy(SDL_Renderer* renderer, const DrawCommand& c) {
     SDL_RenderCopy(renderer, c.texture, &c.src, &c.dst);
 }
 
+// `rect` moved by the viewport's corner, kept within what an int holds.
+SDL_Rect onTargetOf(const SDL_Rect& rect, const Place& at) {
+    auto shifted = [](int v, int by) { return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{v} + by, INT_MIN, INT_MAX)); };
+    return {shifted(rect.x, at.viewport.x), shifted(rect.y, at.viewport.y), rect.w, rect.h};
+}
+
 // A blended copy straight into the picture in memory, tinted, faded and scaled.
 void blendCopy(SDL_Renderer* renderer, SDL_Surface* pixels, const DrawCommand& c, const Place& at) {
     void* from = nullptr;
     int pitch = 0;
-    const SDL_Rect onTarget{c.dst.x + at.viewport.x, c.dst.y + at.viewport.y, c.dst.w, c.dst.h};
+    const SDL_Rect onTarget = onTargetOf(c.dst, at);
     if (SDL_LockTexture(c.texture, &c.src, &from, &pitch) == 0) {
         SDL_RenderFlush(renderer);  // what is queued lies below
         const bool done = c.src.w == c.dst.w && c.src.h == c.dst.h
@@ -45,7 +55,7 @@ void fill(SDL_Renderer* renderer, const DrawCommand& c) {
 
 void blendFill(SDL_Renderer* renderer, SDL_Surface* pixels, const DrawCommand& c, const Place& at) {
     SDL_RenderFlush(renderer);  // what is queued lies below
-    const SDL_Rect onTarget{c.dst.x + at.viewport.x, c.dst.y + at.viewport.y, c.dst.w, c.dst.h};
+    const SDL_Rect onTarget = onTargetOf(c.dst, at);
     if (!blendRectInto(pixels, onTarget, at.visible, c.colour)) fill(renderer, c);
 }
 

@@ -132,6 +132,8 @@ bool ContentArchive::readIndex(std::string* error) {
         if (entry.offset > fileBytes || entry.stored > fileBytes - entry.offset)
             return fail(error, "truncated: " + name + " needs " + std::to_string(entry.stored) + " bytes from byte " + std::to_string(entry.offset) +
                                    ", the file has " + std::to_string(fileBytes));
+        if (entry.size > kMaxContentFileBytes)
+            return fail(error, where + "(" + name + ") says " + std::to_string(entry.size) + " bytes, more than a content file may be");
         if (entry.size != entry.stored && (entry.stored == 0 || entry.size / kMaxInflation > entry.stored))
             return fail(error, where + "(" + name + ") says " + std::to_string(entry.size) + " bytes, more than its " +
                                    std::to_string(entry.stored) + " stored bytes can hold");

@@ -17,7 +17,8 @@
 // bytes as the game reads them, and tell a damaged archive from a good one.
 //
 // Opening checks the header and the whole index (every name a content path, once; every
-// entry inside the file); reading an entry checks its checksum. Every error names the
+// entry inside the file, no larger than kMaxContentFileBytes nor than its stored bytes
+// can inflate to); reading an entry checks its checksum. Every error names the
 // archive and what is wrong with it.
 #pragma once
 

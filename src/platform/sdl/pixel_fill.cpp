@@ -16,6 +16,19 @@
 namespace pf {
 namespace {
 
+// The part of `rect` drawn: inside `clip` and the surface. In 64-bit arithmetic, as a
+// rectangle may lie anywhere an int reaches (SDL's own intersection would overflow
+// adding its width to its left edge).
+bool drawnArea(const SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, SDL_Rect& area) {
+    using Wide = std::int64_t;
+    const Wide x0 = std::max({Wide{0}, Wide{clip.x}, Wide{rect.x}}), y0 = std::max({Wide{0}, Wide{clip.y}, Wide{rect.y}});
+    const Wide x1 = std::min({Wide{surface->w}, Wide{clip.x} + clip.w, Wide{rect.x} + rect.w});
+    const Wide y1 = std::min({Wide{surface->h}, Wide{clip.y} + clip.h, Wide{rect.y} + rect.h});
+    if (x1 <= x0 || y1 <= y0) return false;
+    area = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    return true;
+}
+
 // out = (in * (256 - a) + colour * a) / 256 for every byte of a row of pixels; the
 // colour's alpha byte is 255, so an opaque picture stays opaque. Every byte is
 // blended alike, so this serves any channel order.
@@ -276,9 +289,8 @@ bool blendTurnedInto(SDL_Surface* surface, const SDL_Rect& clip, const TurnedSou
         return false;
     const float det = p.ax * p.dy - p.ay * p.dx;
     if (std::abs(det) < 1e-6f) return true;  // flattened: nothing to draw
-    const SDL_Rect whole{0, 0, surface->w, surface->h}, bounds = turnedBounds(p);
-    SDL_Rect inClip, area;
-    if (!SDL_IntersectRect(&clip, &whole, &inClip) || !SDL_IntersectRect(&bounds, &inClip, &area)) return true;
+    SDL_Rect area;
+    if (!drawnArea(surface, turnedBounds(p), clip, area)) return true;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     const std::uint32_t a = alpha + (alpha >> 7);  // 0..256
     const float sx = p.dy / det, tx = -p.ay / det;
@@ -323,9 +335,8 @@ bool blendsPictures(const SDL_Surface* surface) {
 template <typename RowSource>
 bool blendRows(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, SDL_Color colour, RowSource rowSource) {
     if (!blendsPictures(surface)) return false;
-    const SDL_Rect whole{0, 0, surface->w, surface->h};
-    SDL_Rect bounds, area;
-    if (!SDL_IntersectRect(&clip, &whole, &bounds) || !SDL_IntersectRect(&rect, &bounds, &area)) return true;
+    SDL_Rect area;
+    if (!drawnArea(surface, rect, clip, area)) return true;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     const std::uint32_t a = colour.a + (colour.a >> 7);  // 0..256
     const RowTint tint(surface->format, colour);
@@ -342,7 +353,8 @@ bool blendRows(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip,
 bool blendPictureInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, const void* src, int srcPitch,
                       SDL_Color colour) {
     return blendRows(surface, rect, clip, colour, [&](int y, const SDL_Rect& area) {
-        return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src) + (y - rect.y) * srcPitch) + (area.x - rect.x);
+        return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src) + (std::int64_t{y} - rect.y) * srcPitch) +
+               (std::int64_t{area.x} - rect.x);
     });
 }
 
@@ -351,16 +363,16 @@ bool blendScaledInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect&
     if (srcWidth <= 0 || srcHeight <= 0) return false;
     // The source pixel under the centre of target pixel i of `length`: whole numbers
     // only, so that it depends on nothing but where the pixel is.
-    auto under = [](int i, int length, int sourceLength) {
-        return static_cast<int>((2 * static_cast<std::int64_t>(i) + 1) * sourceLength / (2 * static_cast<std::int64_t>(length)));
+    auto under = [](std::int64_t i, int length, int sourceLength) {
+        return static_cast<int>((2 * i + 1) * sourceLength / (2 * static_cast<std::int64_t>(length)));
     };
     std::vector<int> columns;  // of the source, for the columns drawn
     std::vector<std::uint32_t> gathered;
     return blendRows(surface, rect, clip, colour, [&](int y, const SDL_Rect& area) {
         if (columns.empty())
-            for (int x = area.x; x < area.x + area.w; ++x) columns.push_back(under(x - rect.x, rect.w, srcWidth));
+            for (int x = area.x; x < area.x + area.w; ++x) columns.push_back(under(std::int64_t{x} - rect.x, rect.w, srcWidth));
         const auto* line = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src) +
-                                                                 under(y - rect.y, rect.h, srcHeight) * static_cast<std::ptrdiff_t>(srcPitch));
+                                                                 under(std::int64_t{y} - rect.y, rect.h, srcHeight) * static_cast<std::ptrdiff_t>(srcPitch));
         gathered.resize(columns.size());
         for (std::size_t x = 0; x < columns.size(); ++x) gathered[x] = line[columns[x]];
         return static_cast<const std::uint32_t*>(gathered.data());
@@ -369,9 +381,8 @@ bool blendScaledInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect&
 
 bool blendRectInto(SDL_Surface* surface, const SDL_Rect& rect, const SDL_Rect& clip, SDL_Color colour) {
     if (!surface || surface->format->BytesPerPixel != 4) return false;
-    const SDL_Rect whole{0, 0, surface->w, surface->h};
-    SDL_Rect bounds, area;
-    if (!SDL_IntersectRect(&clip, &whole, &bounds) || !SDL_IntersectRect(&rect, &bounds, &area)) return true;
+    SDL_Rect area;
+    if (!drawnArea(surface, rect, clip, area)) return true;
     const std::uint32_t a = colour.a + (colour.a >> 7);  // 0..256
     const std::uint32_t packed = SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 255);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;

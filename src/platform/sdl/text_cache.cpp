@@ -9,6 +9,7 @@
 #include "platform/content_source.h"
 #include "platform/log.h"
 #include "platform/sdl/cjk_line_breaks.h"
+#include "platform/sdl/memory_reader.h"
 #include "platform/utf8.h"
 
 namespace pf {
@@ -68,7 +69,8 @@ TTF_Font* TextCache::font(const std::string& file, int size, bool thickened) {
     }
     TTF_Font* f = nullptr;
     if (bytes != fontFiles_.end()) {
-        f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size())), 1, size);
+        SDL_RWops* rw = memoryReader(bytes->second);
+        f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
         if (!f) error = TTF_GetError();
     }
     if (!f) {

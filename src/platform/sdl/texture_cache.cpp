@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/assets.h"
 #include "platform/log.h"
+#include "platform/sdl/memory_reader.h"
 #include "platform/sdl/turned_rasters.h"
 
 namespace pf {
@@ -441,16 +443,30 @@ SDL_Surface* TextureCache::read(File& info, const std::string& file, int rasterW
         SDL_SetError("%s", error.c_str());  // what the caller reports
         return nullptr;
     }
-    if (rasterWidth > 0) return rasterise(&info, *bytes, rasterWidth, rasterHeight);
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* surface = IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
-    return toRendererFormat(surface);
+    if (rasterWidth > 0) {
+        // (given a height, the raster is that high whatever the document says)
+        const int mostHeight = rasterHeight > 0 ? std::numeric_limits<int>::max() : kMaxRasterSide;
+        if (!bytes->empty() && !rasterisableAt(*bytes, rasterWidth, mostHeight)) {
+            SDL_SetError("not an SVG picture of a size that can be read and drawn");
+            return nullptr;
+        }
+        return rasterise(&info, *bytes, rasterWidth, rasterHeight);
+    }
+    SDL_RWops* rw = memoryReader(*bytes);
+    if (!rw) return nullptr;
+    // SDL_image would make an SVG document's raster at whatever size it says.
+    if (IMG_isSVG(rw)) {
+        SDL_RWclose(rw);
+        SDL_SetError("an SVG picture in a file not named .svg");
+        return nullptr;
+    }
+    return toRendererFormat(IMG_Load_RW(rw, 1));
 }
 
 SDL_Surface* TextureCache::rasterise(File* info, const std::string& svg, int rasterWidth, int rasterHeight) {
     const Uint64 start = SDL_GetPerformanceCounter();
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_RWops* rw = memoryReader(svg);
+    if (!rw) return nullptr;
     SDL_Surface* surface = toRendererFormat(IMG_LoadSizedSVG_RW(rw, rasterWidth, rasterHeight));
     SDL_RWclose(rw);
     const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000 / static_cast<double>(SDL_GetPerformanceFrequency());

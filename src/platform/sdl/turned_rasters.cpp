@@ -254,6 +254,11 @@ std::optional<int> svgHeightAt(const std::string& svg, int width) {
     return static_cast<int>(std::ceil(parts->box[3] * static_cast<float>(width) / parts->box[2]));
 }
 
+bool rasterisableAt(const std::string& svg, int width, int mostHeight) {
+    const auto parts = partsOf(svg);
+    return parts && width > 0 && parts->box[3] / parts->box[2] * static_cast<float>(width) <= static_cast<float>(mostHeight);
+}
+
 std::optional<std::string> svgRows(const std::string& svg, int width, int height, int top, int rows) {
     const auto parts = partsOf(svg);
     if (!parts || width <= 0 || height <= 0 || rows <= 0 || top < 0 || top + rows > height) return std::nullopt;

@@ -22,6 +22,12 @@ std::optional<std::string> turnedSvg(const std::string& svg, int width, int heig
 // makes it; nullopt when the document's size cannot be read.
 std::optional<int> svgHeightAt(const std::string& svg, int width);
 
+// Whether SDL_image may be given the SVG document `svg` to rasterise `width` pixels wide
+// and as high as its aspect makes it: its size can be read, and that height is at most
+// `mostHeight`. SDL_image would make a raster of whatever height a damaged document
+// says, and keeps what it parsed of one without a size.
+bool rasterisableAt(const std::string& svg, int width, int mostHeight);
+
 // The SVG document `svg` drawn `width` x `height` pixels, but only its `rows` rows
 // from `top` down, on a canvas of `width` x `rows`; nullopt when the document's size
 // cannot be read or the rows are not in the picture.

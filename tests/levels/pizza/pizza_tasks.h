@@ -114,6 +114,13 @@ inline void sauceTheBase(PizzaRun& p) {
     EXPECT_TRUE(p.pulsing(*m.cheese));
 }
 
+// Tasks 1 to 8: everything before the cheese.
+inline void playUpToTheCheese(PizzaRun& p) {
+    makeDough(p);
+    rollTheDough(p);
+    sauceTheBase(p);
+}
+
 // Task 9: the cheese, dragged up and down over the grater by its collider.
 inline void grateTheCheese(PizzaRun& p) {
     M& m = p.level();

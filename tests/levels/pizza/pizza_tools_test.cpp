@@ -80,11 +80,7 @@ struct DragEventCase {
 };
 
 void openRolling(PizzaRun& p) { makeDough(p); }
-void openGrating(PizzaRun& p) {
-    makeDough(p);
-    rollTheDough(p);
-    sauceTheBase(p);
-}
+void openGrating(PizzaRun& p) { playUpToTheCheese(p); }
 float doughWidth(const M& m) { return m.doughSmall->localScale().x; }
 float cheeseLeft(const M& m) { return m.cheese->get<pf::Image>()->fillAmount; }
 
@@ -234,9 +230,7 @@ TEST(PizzaTools, EachOvenSwitchLooksGreyedUntilItsTurn) {
     PizzaRun p;
     ASSERT_TRUE(p.loaded);
     M& m = p.level();
-    makeDough(p);
-    rollTheDough(p);
-    sauceTheBase(p);
+    playUpToTheCheese(p);
     grateTheCheese(p);
     topThePizza(p);
     p.run->frame();
@@ -253,6 +247,40 @@ TEST(PizzaTools, EachOvenSwitchLooksGreyedUntilItsTurn) {
     p.run->tap(*m.ovenOnButton1);
     p.run->seconds(1.1);
     EXPECT_FALSE(greyed(*m.ovenOnButton2)) << "then the second's";
+}
+
+// The grating ends in the very frame the cheese is grated down to six tenths of its
+// picture: up to that frame the cheese stays and the toppings wait, from it on the
+// toppings come, frame by frame on both sides of the end.
+TEST(PizzaTools, GratingEndsInTheFrameTheCheeseIsDownToSixTenths) {
+    PizzaRun p;
+    ASSERT_TRUE(p.loaded);
+    M& m = p.level();
+    playUpToTheCheese(p);
+    struct Seen {
+        float fill;
+        bool cheese, toppings;
+    };
+    std::vector<Seen> frames;
+    int after = 0;
+    p.slideUpAndDown(*m.cheese, 1.2f, [&] {
+        frames.push_back({m.cheese->get<pf::Image>()->fillAmount, p.shown(m.cheese), p.shown(m.meatPlate)});
+        return frames.back().toppings && ++after > 3;
+    });
+    p.release();
+    ASSERT_GT(frames.size(), 10u);
+    int before = 0, past = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const Seen& f = frames[i];
+        const bool grated = f.fill <= 0.6f;
+        EXPECT_EQ(f.toppings, grated) << "frame " << i << " at " << f.fill;
+        EXPECT_EQ(f.cheese, !grated) << "frame " << i << " at " << f.fill;
+        (grated ? past : before) += 1;
+    }
+    EXPECT_GT(before, 0);
+    EXPECT_GT(past, 0);
+    EXPECT_GT(frames[frames.size() - after - 1].fill, 0.6f - 0.05f * 2 * static_cast<float>(p.run->frameTime()))
+        << "it ended at its first frame past six tenths";
 }
 
 // An egg slot waits at the size the broken egg keeps: the egg landing on it does not

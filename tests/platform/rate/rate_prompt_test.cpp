@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -222,12 +223,17 @@ struct DamagedCase {
 
 class RatePromptDamagedFileTest : public RatePromptTest, public ::testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(RatePromptDamagedFileTest, FallsBackToDefaultsWithOneLogLine) {
+// What can be read is kept (a parent's "never" above all), the original is copied aside
+// and one line logged.
+TEST_P(RatePromptDamagedFileTest, KeepsWhatCanBeReadAndCopiesTheOriginalAside) {
     std::ofstream(path, std::ios::binary) << GetParam().contents;
     auto prompt = make();
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.lines()[0].isError);
     EXPECT_NE(log.lines()[0].text.find(path.string()), std::string::npos);
+    EXPECT_NE(log.lines()[0].text.find("original copied to '" + path.string() + ".corrupt'"), std::string::npos) << log.lines()[0].text;
+    std::ifstream copy(path.string() + ".corrupt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), GetParam().contents);
 
     for (int i = 0; i < 3; ++i) prompt->startSession();
     prompt->incrementCustomEvent();
@@ -242,6 +248,9 @@ TEST_P(RatePromptDamagedFileTest, FallsBackToDefaultsWithOneLogLine) {
 INSTANTIATE_TEST_SUITE_P(
     Files, RatePromptDamagedFileTest,
     ::testing::Values(DamagedCase{"Truncated", R"({"sessions": 50, "answer": "nev)", false},
+                      DamagedCase{"TruncatedAfterNever", R"({"sessions": 50, "answer": "never", "answerTime": 17)", true},
+                      DamagedCase{"ABrokenListBeforeNever", R"({"showTimes": [1, 2,, "answer": "never"})", true},
+                      DamagedCase{"NeverInAFileOfGarbage", std::string("\x00\xff{{\"answer\":\"never\"}\x13", 22), true},
                       DamagedCase{"Garbage", std::string("\x00\xff\x13garbage", 10), false},
                       DamagedCase{"Empty", "", false},
                       DamagedCase{"NotAnObject", "[3, 1]", false},
@@ -275,6 +284,61 @@ TEST_F(RatePromptTest, UnsavableFileIsLoggedAndThePromptStillWorks) {
     EXPECT_TRUE(log.contains("Cannot save the rate prompt conditions"));
     EXPECT_TRUE(showAndAnswer(*prompt, "Rate"));
     EXPECT_EQ(openedLinks.size(), 1u);
+}
+
+// Counts at the largest int stay there: the next run reads them without a problem.
+TEST_F(RatePromptTest, CountsStopAtTheLargestInt) {
+    std::ofstream(path) << R"({"sessions": 2147483647, "customEvents": 2147483647, "firstRunTime": 1700000000})";
+    auto prompt = make();
+    prompt->startSession();
+    prompt->incrementCustomEvent();
+    passDays(2);
+    EXPECT_TRUE(prompt->show()) << "as many sessions and events as can be counted";
+    pressButton(*prompt, "Later");
+    make();
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
+    std::ifstream in(path);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(text.find("\"sessions\": 2147483647"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"customEvents\": 2147483647"), std::string::npos) << text;
+}
+
+// A file that is there but cannot be read is never replaced: the prompt goes by what this
+// run counts, and the next run, reading the file again, finds what it held.
+TEST_F(RatePromptTest, AnUnreadableFileIsLeftAsItIs) {
+    const std::string never = R"({"sessions": 9, "customEvents": 4, "firstRunTime": 1600000000, "answer": "never"})";
+    std::ofstream(path) << never;
+    pf::RatePromptOptions options;
+    options.packageId = kPackage;
+    options.conditionsPath = path.string();
+    options.clock = [this] { return now; };
+    options.texts = english;
+    options.read = [](const std::string& file, std::size_t) {
+        pf::SmallFile unreadable;
+        unreadable.status = pf::SmallFile::Status::Unreadable;
+        unreadable.error = "cannot read '" + file + "': Input/output error";
+        return unreadable;
+    };
+    pf::RatePrompt prompt(options, log);
+    EXPECT_TRUE(log.contains("cannot be read"));
+    for (int i = 0; i < 3; ++i) prompt.startSession();
+    prompt.incrementCustomEvent();
+    passDays(3);
+    EXPECT_TRUE(showAndAnswer(prompt, "Later")) << "this run's own counts";
+    std::ifstream in(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), never);
+    EXPECT_FALSE(make()->show()) << "read again: \"never\"";
+}
+
+TEST_F(RatePromptTest, OpeningRemovesTheTemporaryFilesOfInterruptedWrites) {
+    const std::vector<std::string> leftovers = {"rate_conditions.json.tmp-a1B2c3", "rate_conditions.json.tmp-zzzzzz"};
+    const std::vector<std::string> kept = {"rate_conditions.json.tmp-short", "settings.json.tmp-a1B2c3", "rate_conditions.json.corrupt"};
+    for (const auto& name : leftovers) std::ofstream(dir / name) << "{\"sessions\": 3";
+    for (const auto& name : kept) std::ofstream(dir / name) << "{}";
+    make();
+    EXPECT_TRUE(log.contains("Removed 2 temporary file(s)"));
+    for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
 }
 
 TEST_F(RatePromptTest, WritesLeaveOnlyTheConditionsFile) {

@@ -31,7 +31,7 @@ using testing::Offscreen;
 // back afterwards, so that the next frame builds on it.
 class CheckedScreen {
 public:
-    CheckedScreen(int width, int height) : screen_(width, height) {
+    CheckedScreen(int width, int height, double rasterisingMs = testing::kUnboundedRasterising) : screen_(width, height, rasterisingMs) {
         if (screen_.ok()) screen_.renderer().afterEachFrame([this] { compare(); });
     }
     ~CheckedScreen() {
@@ -94,9 +94,14 @@ constexpr int kBeforeEnd = 1 * kFps, kAfterEnd = 3 * kFps;  // drawn around it: 
 struct SceneCase {
     std::string scene;
     int width = 1280, height = 720;
+    // As the game draws: a frame rasterises for a millisecond or so, so that large
+    // pictures first show coarse and are sharpened over the next frames.
+    bool gameRasterisingTime = false;
 };
 
-std::string nameOf(const SceneCase& c) { return c.scene + "_" + std::to_string(c.width) + "x" + std::to_string(c.height); }
+std::string nameOf(const SceneCase& c) {
+    return c.scene + "_" + std::to_string(c.width) + "x" + std::to_string(c.height) + (c.gameRasterisingTime ? "_timed" : "");
+}
 std::string caseName(const ::testing::TestParamInfo<SceneCase>& info) { return nameOf(info.param); }
 void PrintTo(const SceneCase& c, std::ostream* os) { *os << nameOf(c); }
 
@@ -129,7 +134,7 @@ TEST_P(DamageTracking, EveryFrameIsTheSameAsAWholeRedraw) {
     const int finished = finishingFrame(c);
     ft::testing::GameRun run({.width = c.width, .height = c.height});
     ASSERT_TRUE(run.load(c.scene));
-    CheckedScreen screens(c.width, c.height);
+    CheckedScreen screens(c.width, c.height, c.gameRasterisingTime ? TextureCache::kRasterisingMsPerFrame : testing::kUnboundedRasterising);
     ASSERT_TRUE(screens.ok());
     auto drawn = [&](int frame) { return frame < kStartFrames || (finished >= 0 && frame >= finished - kBeforeEnd); };
     const int last = finished >= 0 ? finished + kAfterEnd : kStartFrames;
@@ -144,7 +149,10 @@ TEST_P(DamageTracking, EveryFrameIsTheSameAsAWholeRedraw) {
 
 std::vector<SceneCase> sceneCases() {
     std::vector<SceneCase> out;
-    for (const std::string& scene : testing::scenesWithFiles()) out.push_back({scene});
+    for (const std::string& scene : testing::scenesWithFiles()) {
+        out.push_back({scene});
+        out.push_back({scene, 1280, 720, true});
+    }
     // Black bars beside a play area narrower than the screen, and above a wider one.
     out.push_back({"1Selection", 1000, 1000});
     out.push_back({"2TruckExterior", 1800, 700});

@@ -33,17 +33,20 @@ inline bool near(Rgb a, Rgb b, int tolerance = 6) {
 
 inline std::ostream& operator<<(std::ostream& os, Rgb c) { return os << "rgb(" << c.r << "," << c.g << "," << c.b << ")"; }
 
+// What a frame may rasterise, unbounded: what is drawn then does not hang on the machine's
+// speed (the cache's own tests, and those that draw as the game does, set it).
+inline constexpr double kUnboundedRasterising = 1e9;
+
 class Offscreen {
 public:
-    Offscreen(int width, int height) : content_(std::string(FOODTRUCK_SOURCE_DIR) + "/content"), session_(SdlSession::Video::None) {
+    Offscreen(int width, int height, double rasterisingMs = kUnboundedRasterising)
+        : content_(std::string(FOODTRUCK_SOURCE_DIR) + "/content"), session_(SdlSession::Video::None) {
         std::string error;
         target_ = OffscreenTarget::create(width, height, &error);
         if (target_) renderer_ = std::make_unique<SceneRenderer>(target_->renderer(), log_, content_);
         if (renderer_) renderer_->drawDirectlyInto(target_->surface());
         if (renderer_) renderer_->setDamageTracking(target_->keepsPicture());
-        // What a frame may rasterise is a time; here it is unbounded, so that what is
-        // drawn does not hang on the machine's speed (the cache's own tests set it).
-        if (renderer_) renderer_->textures().setRasterisingTime(1e9);
+        if (renderer_) renderer_->textures().setRasterisingTime(rasterisingMs);
     }
     bool ok() const { return session_.ok() && renderer_ != nullptr; }
 

@@ -165,10 +165,25 @@ std::vector<Damage> damages() {
          2, "truncated: " + ArchiveBytes(readFile(kArchive)).first().name + " needs"},
         {"a compressed entry that says more bytes than it can inflate to",
          [](ArchiveBytes& a) {
+             const auto& title = a.entry("scenes/0Title.json");
+             a.setNumber(title.at + 16, (title.stored + 1) * content_archive::kMaxInflation, 8);
+             a.signIndex();
+         },
+         2, "(scenes/0Title.json) says " + std::to_string((ArchiveBytes(readFile(kArchive)).entry("scenes/0Title.json").stored + 1) *
+                                                            content_archive::kMaxInflation) + " bytes, more than its"},
+        {"an entry that says more bytes than a content file may be",
+         [](ArchiveBytes& a) {
              a.setNumber(a.entry("scenes/0Title.json").at + 16, std::uint64_t{1} << 40, 8);
              a.signIndex();
          },
-         2, "(scenes/0Title.json) says 1099511627776 bytes, more than its"},
+         2, "(scenes/0Title.json) says 1099511627776 bytes, more than a content file may be"},
+        {"a record after the counted ones",
+         [](ArchiveBytes& a) {
+             a.setNumber(12, a.number(12, 4) - 1, 4);
+             a.signIndex();
+         },
+         2, "bad index: " + std::to_string(content_archive::kRecordSize + ArchiveBytes(readFile(kArchive)).last().name.size()) +
+                " bytes after its last entry"},
         {"cut inside the last entry", [](ArchiveBytes& a) { a.bytes().resize(a.bytes().size() - 100); }, 2,
          "truncated: " + ArchiveBytes(readFile(kArchive)).last().name + " needs"},
         // The title scene's own file (stored compressed): the game cannot start.
@@ -205,6 +220,107 @@ TEST_F(PackedContent, ADamagedArchiveIsAClearErrorNotACrash) {
         EXPECT_NE(r.err.find(damaged.string() + ": "), std::string::npos) << damage.name << ": the archive is named\n" << r.err;
         EXPECT_NE(r.err.find(damage.message), std::string::npos) << damage.name << "\n" << r.err;
     }
+}
+
+// Entries stored as they are (sounds that do not shrink): no zlib check stands before the reader's own,
+// so each damage here is found by the one check meant for it, reading the entry alone.
+TEST_F(PackedContent, ADamagedStoredEntryIsFoundByTheReadersOwnChecks) {
+    // A small archive of the packer's own: noise does not shrink, a scene does.
+    std::string noise(4096, '\0');
+    std::uint32_t state = 11;
+    for (char& c : noise) c = static_cast<char>((state = state * 1664525u + 1013904223u) >> 24);
+    const std::string sound = "sounds/noise.ogg", scene = "scenes/a.json";
+    const std::string sceneText = "{\"objects\":[" + std::string(2000, ' ') + "]}";
+    fs::create_directories(file("content/sounds"));
+    fs::create_directories(file("content/scenes"));
+    write("content/" + sound, noise);
+    write("content/" + scene, sceneText);
+    const fs::path packer = fs::path(FOODTRUCK_BINARY_DIR) / "tools" / "pack_content" / "pack_content";
+    ASSERT_EQ(std::system((packer.string() + " " + file("content").string() + " " + file("small.pack").string() + " > /dev/null").c_str()), 0);
+    const ArchiveBytes good(readFile(file("small.pack")));
+    ASSERT_EQ(good.entry(sound).stored, good.entry(sound).size) << sound << " is stored as it is";
+    ASSERT_NE(good.entry(scene).stored, good.entry(scene).size) << scene << " is stored compressed";
+    struct Case {
+        const char* name;
+        std::string entry;
+        std::function<void(ArchiveBytes&, const ArchiveBytes::Record&)> apply;
+        std::string message;  // "" where the entry reads back as it is
+    };
+    const std::string checksum = "is damaged (its checksum does not match)";
+    const std::string inflate = "is damaged (it does not inflate to its";
+    const std::vector<Case> cases = {
+        {"nothing changed", sound, [](ArchiveBytes&, const ArchiveBytes::Record&) {}, ""},
+        {"a byte of it changed", sound, [](ArchiveBytes& a, const ArchiveBytes::Record& r) { a.bytes()[r.offset + r.size / 2] ^= 0x01; },
+         checksum},
+        {"its last byte changed", sound, [](ArchiveBytes& a, const ArchiveBytes::Record& r) { a.bytes()[r.offset + r.size - 1] ^= 0x80; },
+         checksum},
+        {"its offset a byte earlier (into the entry before it)",
+         sound,
+         [](ArchiveBytes& a, const ArchiveBytes::Record& r) {
+             a.setNumber(r.at, r.offset - 1, 8);
+             a.signIndex();
+         },
+         checksum},
+        {"a byte shorter, stored as it is still",
+         sound,
+         [](ArchiveBytes& a, const ArchiveBytes::Record& r) {
+             a.setNumber(r.at + 8, r.stored - 1, 8);
+             a.setNumber(r.at + 16, r.size - 1, 8);
+             a.signIndex();
+         },
+         checksum},
+        {"its size a byte more than it holds, so read as a zlib stream",
+         sound,
+         [](ArchiveBytes& a, const ArchiveBytes::Record& r) {
+             a.setNumber(r.at + 16, r.size + 1, 8);
+             a.signIndex();
+         },
+         inflate},
+        {"its checksum in the index changed", sound,
+         [](ArchiveBytes& a, const ArchiveBytes::Record& r) {
+             a.setNumber(r.at + 24, a.number(r.at + 24, 4) ^ 1, 4);
+             a.signIndex();
+         },
+         checksum},
+        // A compressed entry that inflates well: only the checksum can tell.
+        {"a compressed entry's checksum in the index changed", scene,
+         [](ArchiveBytes& a, const ArchiveBytes::Record& r) {
+             a.setNumber(r.at + 24, a.number(r.at + 24, 4) ^ 1, 4);
+             a.signIndex();
+         },
+         checksum},
+    };
+    for (const Case& c : cases) {
+        ArchiveBytes archive = good;
+        c.apply(archive, archive.entry(c.entry));
+        const fs::path damaged = file("damaged.pack");
+        std::ofstream(damaged, std::ios::binary | std::ios::trunc) << archive.bytes();
+        std::string error;
+        const auto opened = ContentArchive::open(damaged.string(), &error);
+        ASSERT_NE(opened, nullptr) << c.name << ": the index is sound\n" << error;
+        const auto bytes = opened->read(c.entry, &error);
+        if (c.message.empty()) {
+            EXPECT_EQ(bytes, readFile(file("content/" + c.entry))) << c.name << ": " << error;
+            continue;
+        }
+        EXPECT_FALSE(bytes) << c.name;
+        EXPECT_NE(error.find(damaged.string() + ": bad entry: " + c.entry + " " + c.message), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+// A picture the index says holds nothing: the game plays on without it and says so.
+TEST_F(PackedContent, AnEmptyPictureInTheArchiveIsAnErrorNotACrash) {
+    ArchiveBytes archive(readFile(kArchive));
+    const auto& picture = archive.entry("art/title/title-bg.svg");
+    archive.setNumber(picture.at + 8, 0, 8);
+    archive.setNumber(picture.at + 16, 0, 8);
+    archive.setNumber(picture.at + 24, content_archive::crcOf("", 0), 4);
+    archive.signIndex();
+    const fs::path damaged = file("damaged.pack");
+    std::ofstream(damaged, std::ios::binary | std::ios::trunc) << archive.bytes();
+    const Finished r = run("--headless --scene 0Title --seconds 0.5 --screenshot " + file("shots").string() + " --content " + damaged.string());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("Cannot draw art/title/title-bg.svg: the file is empty"), std::string::npos) << r.err;
 }
 
 // ---- fonts ----

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -260,6 +261,58 @@ INSTANTIATE_TEST_SUITE_P(
                       PartCase{"band along the rows", {0, 1, 1, 0}, {0.4f, 0.40001f, 0.6f, 0.6f}, kUpright},
                       PartCase{"corner", {0.5f, 1, 1}, {1, 0.5f, 1}, kUpright}),
     ft::testing::nameFromWhat<PartCase>);
+
+// Rectangles anywhere an int reaches (a picture scaled far beyond the screen): each
+// screen pixel gets the colour a 2x2 picture stretched over the rectangle has there,
+// worked out here in double precision, or stays as it was outside it; a plain
+// rectangle fills exactly its part of the screen.
+TEST(BlendFarRectangles, DrawWhatLiesOnTheScreenOfThemAndNothingElse) {
+    constexpr int kTarget = 40;
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const std::vector<SDL_Rect> rects = {
+        {kMin, kMin, kMax, kMax},                        // ends just above and left of the screen
+        {10, 12, kMax, kMax},                            // its right and bottom edges past an int
+        {kMax - 5, 0, kMax, 10},                         // starts right of the screen
+        {-5, -5, kMax, kMax},                            // the screen in its top left quarter
+        {20 - kMax / 2, 16 - kMax / 2, kMax - 1, kMax},  // its middle on the screen
+        {kMin, 3, kMax, 30},                             // an int to the left
+        {-kMax, -kMax, kMax, kMax},                      // its bottom right corner at the screen's top left
+        {7, 9, 1, 1},
+    };
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    const Uint32 quarters[4] = {SDL_MapRGBA(picture->format, 250, 10, 10, 255), SDL_MapRGBA(picture->format, 10, 250, 10, 255),
+                                SDL_MapRGBA(picture->format, 10, 10, 250, 255), SDL_MapRGBA(picture->format, 250, 250, 10, 255)};
+    for (int i = 0; i < 4; ++i) at(picture, i % 2, i / 2) = quarters[i];
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kTarget, kTarget, 32, SDL_PIXELFORMAT_ARGB8888);
+    const Uint32 before = SDL_MapRGBA(target->format, 1, 2, 3, 255), filled = SDL_MapRGBA(target->format, 200, 100, 50, 255);
+    const SDL_Rect screen{0, 0, kTarget, kTarget};
+    for (const SDL_Rect& rect : rects) {
+        SDL_FillRect(target, nullptr, before);
+        ASSERT_TRUE(blendScaledInto(target, rect, screen, picture->pixels, picture->pitch, 2, 2, SDL_Color{255, 255, 255, 255}));
+        int wrong = 0;
+        auto onPicture = [](int x, int from, int length) { return (x + 0.5 - from) * 2 / length; };  // 0..2 across the rectangle
+        for (int y = 0; y < kTarget; ++y)
+            for (int x = 0; x < kTarget; ++x) {
+                const double u = onPicture(x, rect.x, rect.w), v = onPicture(y, rect.y, rect.h);
+                const bool inside = u >= 0 && u < 2 && v >= 0 && v < 2;
+                wrong += at(target, x, y) != (inside ? quarters[static_cast<int>(v) * 2 + static_cast<int>(u)] : before);
+            }
+        EXPECT_EQ(wrong, 0) << "picture over " << rect.x << ", " << rect.y << ", " << rect.w << " x " << rect.h;
+
+        SDL_FillRect(target, nullptr, before);
+        ASSERT_TRUE(blendRectInto(target, rect, screen, SDL_Color{200, 100, 50, 255}));
+        wrong = 0;
+        for (int y = 0; y < kTarget; ++y)
+            for (int x = 0; x < kTarget; ++x) {
+                const bool inside = x >= std::int64_t{rect.x} && x < std::int64_t{rect.x} + rect.w && y >= std::int64_t{rect.y} &&
+                                    y < std::int64_t{rect.y} + rect.h;
+                wrong += at(target, x, y) != (inside ? filled : before);
+            }
+        EXPECT_EQ(wrong, 0) << "fill over " << rect.x << ", " << rect.y << ", " << rect.w << " x " << rect.h;
+    }
+    SDL_FreeSurface(picture);
+    SDL_FreeSurface(target);
+}
 
 }  // namespace
 }  // namespace pf

@@ -1,0 +1,95 @@
+// The pizza level's waits, each a frame before and a frame after its end (support/timed_waits.h).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "pizza_tasks.h"
+#include "support/test_name.h"
+#include "support/timed_waits.h"
+
+namespace ft::testing {
+namespace {
+
+bool greyed(const pf::SceneObject& object) { return object.get<pf::Image>()->color.r < 0.9f; }
+
+using Wait = TimedWait<PizzaRun>;
+
+// Carries `tool` so that `point` reaches `target` until `happened`; the time of that
+// frame. The tool is let go the frame after.
+double carryUntil(PizzaRun& p, pf::SceneObject& tool, const pf::SceneObject& point, const pf::SceneObject& target,
+                  const std::function<bool()>& happened) {
+    p.press(tool);
+    p.aim(tool, point, target.worldPosition(), 2, happened);
+    EXPECT_TRUE(happened()) << "the cause happened";
+    const double at = p.engine().time();
+    p.release();
+    return at;
+}
+
+// A tap; the time of its frame, after which `happened` holds.
+double tapWhen(PizzaRun& p, pf::SceneObject& button, const std::function<bool()>& happened) {
+    EXPECT_FALSE(happened());
+    p.run->tap(button);
+    EXPECT_TRUE(happened()) << "the tap's frame did it";
+    return p.engine().time();
+}
+
+// Plays the whole level up to the pizza in the shut oven.
+void shutThePizzaIn(PizzaRun& p) {
+    M& m = p.level();
+    playUpToTheCheese(p);
+    grateTheCheese(p);
+    topThePizza(p);
+    p.run->tap(*m.ovenCloseDoor);
+    p.run->frame();
+    p.press(*m.finalPizza);
+    p.aim(*m.finalPizza, *m.finalPizza, p.at("Canvas/OvenEnv/Oven/OvenSlot").worldPosition());
+    p.release();
+    p.run->tap(*m.ovenOpenDoor);
+    p.run->frame();
+}
+
+std::vector<Wait> waits() {
+    return {
+        {"the flour spoon comes back 2.5 s after a spoonful", [](PizzaRun&) {},
+         [](PizzaRun& p) {
+             M& m = p.level();
+             return carryUntil(p, *m.floorSpoon, *m.floorSpoon->child(0), p.at("Bowl/FourSpoonPos"), [] { return M::flourSpoonCounter == 1; });
+         },
+         2.5, [](PizzaRun& p) { return p.interactable(*p.level().floorSpoon); }},
+        {"the second egg slot shows 1.8 s after the first egg lands", [](PizzaRun& p) { pourTheFlour(p); },
+         [](PizzaRun& p) {
+             M& m = p.level();
+             return carryUntil(p, *m.eggTray->child(0), *m.eggTray->child(0), *m.eggPos->child(0), [] { return M::eggCounter == 1; });
+         },
+         1.8, [](PizzaRun& p) { return p.shown(p.level().eggPos->child(1)); }},
+        {"the second oven switch takes its colours 1 s after the first is turned", shutThePizzaIn,
+         [](PizzaRun& p) {
+             M& m = p.level();
+             return tapWhen(p, *m.ovenOnButton1, [&] { return greyed(*m.ovenOnButton1); });
+         },
+         1, [](PizzaRun& p) { return !greyed(*p.level().ovenOnButton2); }},
+        {"the oven's light comes on 1 s after the second switch",
+         [](PizzaRun& p) {
+             shutThePizzaIn(p);
+             p.run->tap(*p.level().ovenOnButton1);
+             p.run->seconds(1.1);
+         },
+         [](PizzaRun& p) {
+             M& m = p.level();
+             return tapWhen(p, *m.ovenOnButton2, [&] { return greyed(*m.ovenOnButton2); });
+         },
+         1, [](PizzaRun& p) { return p.shown(p.level().ovenLight); }},
+    };
+}
+
+class PizzaWaits : public ::testing::TestWithParam<Wait> {};
+
+TEST_P(PizzaWaits, HoldBackUntilTheirEndAndNoLonger) { expectEndsOnTime(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Level, PizzaWaits, ::testing::ValuesIn(waits()), ft::testing::nameFromWhat<Wait>);
+
+}  // namespace
+}  // namespace ft::testing
