@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "framework/drag_actions.h"
 #include "framework/cooking/cooking_drag_rows.h"
 #include "framework/tool_effects.h"
 #include "levels/pizza/pizza_manager.h"
@@ -49,7 +50,7 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
     return {
         towardsTarget("FloorSpoon", bowl),
         // An egg: as the other tools, and its tray stops pulsing and pulses again with it.
-        toolRow(
+        leadingTo(toolRow(
             "Egg",
             [this](pf::SceneObject& egg) {
                 pf::stopPulse(egg, 1);
@@ -60,7 +61,7 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                 if (bowl) pf::stopPulse(*bowl, kTargetRest);
                 if (egg.parent()) pf::pulse(*egg.parent(), kToolPulse);
                 pf::pulse(egg, kToolPulse);
-            }),
+            }), bowl),
         towardsTarget("DryYeast", bowl),
         towardsTarget("WaterJug", bowl),
         towardsTarget("WiskTool", bowl,
@@ -71,7 +72,7 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                       }),
         towardsTarget("Spoon", doughBoard),
         towardsTarget("SpoonSouseSpreading", doughBoard, [](pf::SceneObject&) { stopLoopEffect(); }),
-        toolRow(
+        leadingTo(toolRow(
             "PlaceAbleItem",
             [plates](pf::SceneObject& piece) {
                 if (auto* placer = piece.get<PizzaIngredientsPlacerController>(); placer && placer->respectiveObjShadow) {
@@ -90,8 +91,8 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                 pf::pulse(piece, kToolPulse);
                 for (pf::SceneObject* plate : plates)
                     if (plate) pf::pulse(*plate, kToolPulse);
-            }),
-        toolRow(
+            }), shadowOf),
+        leadingTo(toolRow(
             "FinalPizaInOven",
             [this](pf::SceneObject& pizza) {
                 if (pizzaCooked) {
@@ -119,7 +120,12 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                     pf::pulse(pizza, kToolPulse);
                 }
             }),
-        toolRow(
+            [this](pf::SceneObject& pizza) -> pf::SceneObject* {
+                auto* controller = pizza.get<finalPizzaInOvenController>();
+                if (pizzaCooked) return controller && controller->objShadow ? &controller->objShadow->object() : nullptr;
+                return ovenEnv ? ovenEnv->child(0) : nullptr;
+            }),
+        leadingTo(toolRow(
             "Pizza",
             [](pf::SceneObject& pizza) {
                 if (auto* placer = pizza.get<finalPizzaInBoxPlacer>())
@@ -133,7 +139,7 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                     showShadow(placer->respectiveObjShadow, pf::Color::white(0), false);
                 pf::pulse(pizza, kBoxedPizzaPulse);
                 if (pf::SceneObject* place = pizza.parent()) tint(*place, pf::Color::white(1));
-            }),
+            }), shadowOf),
         deliveryRow(*this, "close-box"),
     };
 }
