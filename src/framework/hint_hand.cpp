@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "framework/level_manager.h"
+#include "framework/own_way.h"
 #include "framework/rub_tool.h"
 #include "platform/autoplay/next_touch.h"
 #include "platform/camera.h"
@@ -27,6 +28,7 @@ constexpr float kPressedShrink = 0.15f;  // the hand this much smaller while it 
 // The parts of one showing of a gesture, in seconds.
 constexpr float kFadeIn = 0.4f, kPress = 0.3f, kMove = 1.6f, kHold = 0.3f, kLift = 0.3f, kFadeOut = 0.3f;
 constexpr float kRub = 2.1f, kRubStrokes = 3;
+constexpr float kRollHalfStrokes = 5;  // to the far end and back, ending at the far end
 constexpr float kTapDown = 0.25f, kTapUp = 0.25f, kTapPause = 0.4f;
 constexpr float kLastFade = 0.5f;
 
@@ -58,6 +60,7 @@ float total(const float (&lengths)[N]) {
 constexpr float kTapParts[] = {kFadeIn, kTapDown, kTapUp, kTapPause, kTapDown, kTapUp, kTapPause};
 constexpr float kDragParts[] = {kFadeIn, kPress, kMove, kHold, kLift, kFadeOut};
 constexpr float kRubParts[] = {kFadeIn, kPress, kMove, kRub, kLift, kFadeOut};
+constexpr float kRollParts[] = {kFadeIn, kPress, kRub, kLift, kFadeOut};
 
 bool shownNow(const pf::SceneObject* object) { return object && object->activeInHierarchy(); }
 
@@ -72,7 +75,10 @@ void HintHand::start() {
 }
 
 float HintHand::showingSeconds() const {
-    const float one = gesture_ == Gesture::Tap ? total(kTapParts) : gesture_ == Gesture::Drag ? total(kDragParts) : total(kRubParts);
+    const float one = gesture_ == Gesture::Tap    ? total(kTapParts)
+                      : gesture_ == Gesture::Drag ? total(kDragParts)
+                      : gesture_ == Gesture::Rub  ? total(kRubParts)
+                                                  : total(kRollParts);
     return kRepeats * one + (gesture_ == Gesture::Tap ? kLastFade : 0);
 }
 
@@ -126,6 +132,16 @@ bool HintHand::begin() {
     if (next->tag() == kDraggableTag) {
         target_ = manager_->dragTargetOf(*next);
         if (target_) gesture_ = next->get<RubTool>() ? Gesture::Rub : Gesture::Drag;
+    } else if (const auto* own = next->get<ShowsItsWay>()) {
+        // To the end of its track that lies farther from it.
+        const ShowsItsWay::Way way = own->way();
+        const pf::Vec2 here = pf::screenOf(engine(), *next);
+        const auto distance = [&](const pf::SceneObject* end) {
+            const pf::Vec2 d = pf::screenOf(engine(), *end) - here;
+            return std::hypot(d.x, d.y);
+        };
+        if (way.lower && way.upper) target_ = distance(way.lower) > distance(way.upper) ? way.lower : way.upper;
+        if (target_) gesture_ = Gesture::Roll;
     }
     showing_ = true;
     clock_ = 0;
@@ -156,6 +172,17 @@ void HintHand::animate() {
         if (part.index == 1 || part.index == 4) press = smooth(part.share);
         if (part.index == 2 || part.index == 5) press = 1 - smooth(part.share);
         if (clock_ > repeat * kRepeats) alpha = 1 - smooth((clock_ - repeat * kRepeats) / kLastFade);
+    } else if (gesture_ == Gesture::Roll) {
+        const Part part = partAt(u, kRollParts);
+        if (part.index == 0) alpha = smooth(part.share);
+        if (part.index == 1) press = smooth(part.share);
+        if (part.index == 2) {
+            press = 1;
+            tip = from + (to - from) * (0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * kRollHalfStrokes * part.share));
+        }
+        if (part.index >= 3) tip = to;
+        if (part.index == 3) press = 1 - smooth(part.share);
+        if (part.index >= 4) alpha = 1 - smooth(part.share);
     } else {
         const Part part = gesture_ == Gesture::Drag ? partAt(u, kDragParts) : partAt(u, kRubParts);
         const bool moving = part.index == 2, working = part.index == 3;

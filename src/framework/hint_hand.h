@@ -2,7 +2,8 @@
 // friendly hand appears over the next thing to touch and shows the gesture slowly,
 // twice, then fades; after the next quiet spell it comes back. It shows a drag from the
 // tool or piece to where its drag row leads, a drag and a rub back and forth for a rub
-// tool, and a tap for a button. The first touch hides it in the same frame.
+// tool, a roll to the far end of its track and back for a tool that goes its own way
+// (own_way.h), and a tap for a button. The first touch hides it in the same frame.
 //
 // It finds the next thing the way the autoplay does (platform/autoplay/next_touch.h),
 // so every level has it without code of its own. It takes no press (its image lets
@@ -29,7 +30,7 @@ class LevelManager;
 
 class HintHand : public pf::Component {
 public:
-    enum class Gesture { Tap, Drag, Rub };
+    enum class Gesture { Tap, Drag, Rub, Roll };
 
     static constexpr float kQuietSeconds = 5;  // no touch for this long while a task waits
     static constexpr int kRepeats = 2;

@@ -38,6 +38,12 @@ void showShadow(pf::SpriteRenderer* shadow, pf::Color color, bool colliderOn) {
     if (auto* collider = shadow->object().get<pf::BoxCollider>()) collider->setEnabled(colliderOn);
 }
 
+// An egg slot over the bowl that no egg has been broken on yet (a broken egg switches its collider off).
+bool eggSlotOpen(const pf::SceneObject& slot) {
+    const auto* collider = slot.get<pf::BoxCollider>();
+    return collider && collider->enabled();
+}
+
 void setChildImageAlpha(pf::SceneObject& object, float alpha) {
     if (pf::SceneObject* child = object.child(0))
         if (auto* image = child->get<pf::Image>()) image->color = pf::Color::white(alpha);
@@ -61,7 +67,8 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                 if (bowl) pf::stopPulse(*bowl, kTargetRest);
                 if (egg.parent()) pf::pulse(*egg.parent(), kToolPulse);
                 pf::pulse(egg, kToolPulse);
-            }), bowl),
+            }),
+            [this](pf::SceneObject&) { return firstTargetLeft(eggPos, eggSlotOpen); }),
         towardsTarget("DryYeast", bowl),
         towardsTarget("WaterJug", bowl),
         towardsTarget("WiskTool", bowl,
