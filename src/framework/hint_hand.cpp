@@ -37,6 +37,9 @@ float smooth(float u) {
     return u * u * (3 - 2 * u);
 }
 
+// The hand can be seen from the frame it comes in.
+float fadeIn(float u) { return 0.3f + 0.7f * smooth(u); }
+
 // Where the clock stands within a run of parts: the part it is in and how far into it.
 struct Part {
     int index;
@@ -168,13 +171,13 @@ void HintHand::animate() {
     pf::Vec2 tip = from;
     if (gesture_ == Gesture::Tap) {
         const Part part = partAt(u, kTapParts);
-        if (part.index == 0) alpha = smooth(part.share);
+        if (part.index == 0) alpha = fadeIn(part.share);
         if (part.index == 1 || part.index == 4) press = smooth(part.share);
         if (part.index == 2 || part.index == 5) press = 1 - smooth(part.share);
         if (clock_ > repeat * kRepeats) alpha = 1 - smooth((clock_ - repeat * kRepeats) / kLastFade);
     } else if (gesture_ == Gesture::Roll) {
         const Part part = partAt(u, kRollParts);
-        if (part.index == 0) alpha = smooth(part.share);
+        if (part.index == 0) alpha = fadeIn(part.share);
         if (part.index == 1) press = smooth(part.share);
         if (part.index == 2) {
             press = 1;
@@ -186,7 +189,7 @@ void HintHand::animate() {
     } else {
         const Part part = gesture_ == Gesture::Drag ? partAt(u, kDragParts) : partAt(u, kRubParts);
         const bool moving = part.index == 2, working = part.index == 3;
-        if (part.index == 0) alpha = smooth(part.share);
+        if (part.index == 0) alpha = fadeIn(part.share);
         if (part.index == 1) press = smooth(part.share);
         if (moving || working) press = 1;
         if (part.index == 4) press = 1 - smooth(part.share);
