@@ -46,7 +46,7 @@ struct RubToolRow {
     pf::ParticleSystem* effect = nullptr;
     float targetPulse = 110;
     float targetRest = 100;
-    float pickUpPulse = 0.95f;
+    float pickUpPulse = 0.9f;
 };
 DragRow rubToolRow(const RubToolRow& row);
 

@@ -6,6 +6,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "shell/ui_animator.h"
 
 namespace ft {
 
@@ -40,8 +41,13 @@ void LevelManager::handleDrag() {
 void LevelManager::pressDrag() {
     pf::SceneObject* pressed = engine().ui().selected();
     if (!pressed || pressed->tag() != kDraggableTag) return;
+    // Still sliding in (or out), alone or on its plate: the press would stop it half way.
+    if (onItsWay(*pressed)) return;
     SelectedReference = pressed;
     initialPos = pressed->worldPosition();
+    // Home is kept in the parent's space: a tray that pulses (or stops pulsing at this
+    // press) changes where its items are in the world, not where they sit on it.
+    homeInParent_ = pressed->localPosition();
     setOwnCanvasOrder(*pressed, kDraggedOrder);
     if (const DragRow* row = rowFor(*pressed); row && row->press) row->press(*pressed);
 }
@@ -59,8 +65,14 @@ void LevelManager::releaseDrag() {
     pf::SceneObject& released = *SelectedReference;
     if (const DragRow* row = rowFor(released); row && row->release) row->release(released);
     setOwnCanvasOrder(released, kRestingOrder);
-    released.setWorldPosition(initialPos);
+    putBackHome(released);
     SelectedReference = nullptr;
+}
+
+void LevelManager::putBackHome(pf::SceneObject& dragged) { dragged.setLocalPosition(homeInParent_); }
+
+void LevelManager::dropHeldPiece() {
+    if (SelectedReference) releaseDrag();
 }
 
 const DragRow* LevelManager::rowFor(pf::SceneObject& dragged) {

@@ -105,6 +105,9 @@ void LevelManager::handleBackKey() {
 // ---- Exit panel, sound, settings ----
 
 void LevelManager::ShowExitPanel() {
+    // The question covers the play: what the finger held goes home, and no task can
+    // finish behind the panel.
+    dropHeldPiece();
     playClick();
     setShown(exitPanel, true);
 }

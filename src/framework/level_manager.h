@@ -121,6 +121,10 @@ public:
     pf::SceneObject* dragTargetOf(pf::SceneObject& draggable);
     // Ends the running drag without the release actions (a tool finished its task).
     void endDrag() { SelectedReference = nullptr; }
+    // Puts the dragged object back where its drag began, on its parent as it is now.
+    void putBackHome(pf::SceneObject& dragged);
+    // Ends a running drag as a release away from every target: the piece goes home.
+    void dropHeldPiece();
 
     // Registers the frame's fields and operations on a manager's registry entry.
     template <class T>
@@ -150,6 +154,7 @@ private:
 
     LevelFrameConfig config_;
     std::vector<DragRow> rows_;
+    pf::Vec3 homeInParent_;  // the dragged object's local position when its drag began
     bool escapePressed = false;
     std::string sceneName;
 };

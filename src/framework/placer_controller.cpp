@@ -27,7 +27,7 @@ void PlacerController::update() {
 
 void PlacerController::returnHome(pf::SceneObject& object) {
     StartWorking = false;
-    object.setWorldPosition(Manager->initialPos);
+    Manager->putBackHome(object);
     object.setLocalScale(pf::Vec3::one());
     Manager->endDrag();
 }

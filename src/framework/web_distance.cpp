@@ -24,7 +24,10 @@ void WebDistance::awake() {
 }
 
 float WebDistance::rub(pf::Vec3 pointer) {
-    const float travel = pf::distance(LastPos, pointer);
+    const std::uint64_t frame = engine().frameCount();
+    const bool goingOn = lastContactFrame_ != 0 && frame == lastContactFrame_ + 1;
+    lastContactFrame_ = frame;
+    const float travel = goingOn ? pf::distance(LastPos, pointer) : 0;
     currentDist += travel;
     LastPos = pointer;
     return travel;

@@ -3,6 +3,8 @@
 // It sits on the object that carries the target's collider.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/component.h"
 #include "platform/math.h"
 
@@ -28,9 +30,13 @@ public:
     bool finished() const { return currentDist >= requiredDist; }
 
     // One frame of contact with the finger at `pointer`: adds the straight distance from
-    // where the finger was at the previous contact (the screen's corner at the first one)
-    // and returns it. A finger held still adds nothing.
+    // where the finger was at the previous frame's contact and returns it. The first
+    // frame of a contact only notes where the finger is: a touch is not a rub, wherever
+    // the finger was before. A finger held still adds nothing.
     float rub(pf::Vec3 pointer);
+
+private:
+    std::uint64_t lastContactFrame_ = 0;  // the frame of the latest rub, 0 before the first
 };
 
 }  // namespace ft

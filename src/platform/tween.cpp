@@ -174,6 +174,12 @@ bool Tweens::isPulsing(const SceneObject& target) const {
     return found;
 }
 
+bool Tweens::isMovingOnce(const SceneObject& target) const {
+    bool found = false;
+    forEach([&](Tween& t) { found = found || (t.target_ == &target && !t.dead_ && !t.pingPong_); });
+    return found;
+}
+
 std::size_t Tweens::count() const {
     std::size_t n = 0;
     forEach([&](Tween& t) { n += !t.dead_; });

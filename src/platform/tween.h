@@ -76,6 +76,8 @@ public:
     bool isTweening(const SceneObject& target) const;
     // Whether the object is pulsing: an endless ping-pong scale tween is running on it.
     bool isPulsing(const SceneObject& target) const;
+    // Whether a tween that ends by itself (a move, a turn, a scale-in) is running on it.
+    bool isMovingOnce(const SceneObject& target) const;
     std::size_t count() const;
 
     // Advances every tween by the frame's game time.

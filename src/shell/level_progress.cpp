@@ -19,10 +19,17 @@ LevelCard nextLevelCard(const pf::Settings& settings) {
     return LevelCard::Cooking;
 }
 
+namespace {
+constexpr int kAllThreeCooked = 3;
+}
+
+int cookingRotation(const pf::Settings& settings) {
+    const int stored = settings.getInt(keys::kCurrentlyLoadedScene);
+    return stored >= 0 && stored <= kAllThreeCooked ? stored : kAllThreeCooked;
+}
+
 bool everyLevelFinished(const pf::Settings& settings) {
-    constexpr int kAllThreeCooked = 3;
-    return nextLevelCard(settings) == LevelCard::Cooking &&
-           settings.getInt(keys::kCurrentlyLoadedScene) == kAllThreeCooked;
+    return nextLevelCard(settings) == LevelCard::Cooking && cookingRotation(settings) == kAllThreeCooked;
 }
 
 }  // namespace ft

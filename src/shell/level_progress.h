@@ -18,6 +18,10 @@ inline constexpr int kLevelCardCount = 4;
 
 LevelCard nextLevelCard(const pf::Settings& settings);
 
+// Where the cooking rotation stands: 0 burger, 1 pasta, 2 pizza, 3 a random dish for good.
+// A stored value outside 0-3 (a damaged or hand-edited file) is read as 3.
+int cookingRotation(const pf::Settings& settings);
+
 // Every level has been finished once: the three cleaning and decoration levels have written
 // their keys and the cooking rotation has gone through burger, pasta and pizza.
 bool everyLevelFinished(const pf::Settings& settings);

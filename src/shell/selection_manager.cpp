@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kCookingScenes[] = {"5BurgarMaking", "6PastaMaking", "7PizzaMaking"};
 
 // The cooking level for a stored rotation value, with the line it logs: burger, pasta,
-// pizza, then one of the three at random for good. Nothing for other values.
+// pizza, then one of the three at random for good.
 struct CookingChoice {
     const char* logLine = nullptr;
     const char* scene = nullptr;
@@ -32,8 +32,7 @@ CookingChoice chooseCookingScene(int rotation, pf::Device& device) {
         case 0: return {"scene1", kCookingScenes[0]};
         case 1: return {"scene2", kCookingScenes[1]};
         case 2: return {"scene3", kCookingScenes[2]};
-        case 3: return {"scene4", kCookingScenes[device.randomInt(0, 3)]};
-        default: return {};
+        default: return {"scene4", kCookingScenes[device.randomInt(0, 3)]};  // 3
     }
 }
 
@@ -92,8 +91,7 @@ void SelectionManager::BackwardButtonPress() {
 
 void SelectionManager::LoadRandomCookingScene() {
     playClick();
-    const CookingChoice choice = chooseCookingScene(engine().settings().getInt(keys::kCurrentlyLoadedScene), engine().device());
-    if (!choice.scene) return;
+    const CookingChoice choice = chooseCookingScene(cookingRotation(engine().settings()), engine().device());
     engine().log().info(choice.logLine);
     engine().setTimeScale(1);
     engine().loadScene(choice.scene);

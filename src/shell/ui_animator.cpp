@@ -1,5 +1,7 @@
 #include "shell/ui_animator.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/registry.h"
 #include "platform/tween.h"
@@ -27,7 +29,20 @@ void UIAnimator::PlayTween(int index) {
         engine().log().error("UIAnimator on " + object().describe() + " has no entry " + std::to_string(index));
         return;
     }
-    startRoutine(play(tweenProperties[index]));
+    const TweenProperties& entry = tweenProperties[index];
+    // Covers the wait and the tween's start a frame after it; the running tween covers its end.
+    waitsUntil_ = std::max(waitsUntil_, engine().time() + entry.waitInStart + entry.time);
+    startRoutine(play(entry));
+}
+
+bool UIAnimator::moving() const {
+    return engine().time() <= waitsUntil_ || engine().tweens().isMovingOnce(object());
+}
+
+bool onItsWay(const pf::SceneObject& element) {
+    for (const pf::SceneObject* o = &element; o; o = o->parent())
+        if (const auto* animator = o->get<UIAnimator>(); animator && animator->isActiveAndEnabled() && animator->moving()) return true;
+    return false;
 }
 
 namespace {

@@ -34,12 +34,19 @@ public:
     void onEnable() override;
     // Starts entry `index` now; it still waits its waitInStart (at least one frame).
     void PlayTween(int index);
+    // From PlayTween until the entry's last step: the element is still on its way.
+    bool moving() const;
 
     static void describe(pf::Registry& registry);
 
 private:
     pf::Routine play(TweenProperties entry);
+    double waitsUntil_ = -1;  // game time by which the latest entry has run its length
 };
+
+// Whether `element` or one of its parents is still being moved by its UIAnimator: a
+// tool or a plate sliding in or out. A finger that grabs it there would stop it half way.
+bool onItsWay(const pf::SceneObject& element);
 
 class ScaleObjAnimation : public pf::Component {
 public:

@@ -4,7 +4,9 @@
 // seconds, and a released tool goes back and pulses again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <memory>
 
@@ -19,6 +21,8 @@
 #include "platform/physics.h"
 #include "shell/ui_animator.h"
 #include "support/level_run.h"
+#include "support/screen_case.h"
+#include "framework/web_distance.h"
 
 namespace ft::testing {
 namespace {
@@ -68,7 +72,7 @@ struct RubCase {
     std::vector<Shown> shows;
     float buildUpPerSecond = 0;  // a spray's share of the required travel per second of contact
     float restScale = 1;         // the tool's scale when it is not held
-    float pickUpPulse = 0.95f;   // it pulses towards this when it is let go
+    float pickUpPulse = 0.9f;    // it pulses towards this when it is let go
 };
 
 void PrintTo(const RubCase& c, std::ostream* os) { *os << c.name; }
@@ -104,6 +108,20 @@ const RubCase kCases[] = {
 // Where the working point goes when it leaves the targets: the empty kerb of the street,
 // the empty floor of the truck, bottom right.
 constexpr pf::Vec3 kNowhere{6.0f, -4.3f, 0};
+
+// The paths of every target of the row's kind: "FloorDirt/Patch0" stands for Patch0,
+// Patch1, ... as far as they go; a path without a number is the one target.
+std::vector<std::string> everyTargetLike(const LevelRun& level, const std::string& first) {
+    const std::size_t digit = first.find('0');
+    if (digit == std::string::npos) return {first};
+    std::vector<std::string> paths;
+    for (int i = 0;; ++i) {
+        std::string path = first;
+        path.replace(digit, 1, std::to_string(i));
+        if (!level.run->object(path)) return paths;
+        paths.push_back(path);
+    }
+}
 
 class RubTool : public ::testing::TestWithParam<RubCase> {
 protected:
@@ -160,29 +178,34 @@ protected:
     bool animating() const { return tool->get<pf::AnimationPlayer>() && tool->get<pf::AnimationPlayer>()->enabled(); }
 };
 
-TEST_P(RubTool, HoldingStillAddsOnlyTheFirstContactsDistanceFromTheCornerAndWhatASprayBuildsUp) {
+// A touch is not a rub: wherever the finger was before (the screen's corner, another
+// target, the kerb), the first frame of a contact counts no travel.
+TEST_P(RubTool, HoldingStillAddsOnlyWhatASprayBuildsUpFromTheFirstFrameOfContactOn) {
     int contact = 0;
     const pf::Vec2 finger = pickUpAndAim(&contact);
     ASSERT_TRUE(controller().soundStarted);
-    // The first frame of contact measured from the bottom-left corner; no travel since.
-    const float corner = std::hypot(finger.x, finger.y);
-    EXPECT_NEAR(progress->currentDist, corner + builtUp(contact), 0.05f);
+    EXPECT_NEAR(progress->currentDist, builtUp(contact), 0.05f);
     contact += holdAt(finger, 30);
-    EXPECT_NEAR(progress->currentDist, corner + builtUp(contact), 0.05f);
+    EXPECT_NEAR(progress->currentDist, builtUp(contact), 0.05f);
     EXPECT_EQ(controller().tempdist, 0);
 }
 
-TEST_P(RubTool, ComingBackAddsTheStraightDistanceInOneFrame) {
+TEST_P(RubTool, ComingBackAfterAMissCountsNoJumpOnlyTheTravelFromThere) {
     pickUpAndAim();
     holdAt(fingerFor(kNowhere), 40);
     ASSERT_FALSE(controller().soundStarted);
     const float before = progress->currentDist;
-    const pf::Vec3 lastTouch = progress->LastPos;
 
     const pf::Vec2 back = fingerFor(target->worldPosition() + pf::Vec3{0.35f, 0.2f, 0});
-    const float straight = std::hypot(back.x - lastTouch.x, back.y - lastTouch.y);
-    const int contact = holdAt(back, 40);
-    EXPECT_NEAR(progress->currentDist, before + straight + builtUp(contact), 0.05f);
+    int contact = holdAt(back, 40);
+    ASSERT_GT(contact, 0);
+    EXPECT_NEAR(progress->currentDist, before + builtUp(contact), 0.05f);
+    // From there on the finger's travel counts, frame by frame.
+    const pf::Vec2 on = back + pf::Vec2{6, 8};
+    level().run->pointerMove(on);
+    level().run->frame();
+    ++contact;
+    EXPECT_NEAR(progress->currentDist, before + 10 + builtUp(contact), 0.05f);
 }
 
 TEST_P(RubTool, ContactStartsAndStopsTheToolsEffects) {
@@ -250,6 +273,39 @@ TEST_P(RubTool, AKeenScrubCleansATargetInAboutTwoSeconds) {
     ASSERT_TRUE(progress->finished());
     EXPECT_GT(frames / 60.0, 0.6);
     EXPECT_LT(frames / 60.0, 2.8);
+}
+
+// Every target of the tool, rubbed in turn with the same keen scrub, takes the time its
+// travel asks, wherever it lies and on every screen shape: none is half done by the
+// first touch. Prints the seconds the tool's whole task takes.
+TEST_P(RubTool, EveryTargetTakesTheSameKeenScrubWhereverItLiesOnEveryScreen) {
+    const RubCase& c = GetParam();
+    run.reset();  // one run at a time: each screen gets its own
+    for (const ScreenCase& screen : {ScreenCase{1024, 768}, ScreenCase{1280, 720}, ScreenCase{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        LevelRun level(c.scene, screen.width, screen.height);
+        ASSERT_TRUE(level.loaded);
+        c.before(level);
+        level.openTask(c.icon);
+        pf::SceneObject& held = level.at(c.tool);
+        pf::SceneObject& workingPoint = *held.child(static_cast<std::size_t>(c.workingChild));
+        level.press(held);
+        int totalFrames = 0;
+        float shortest = 1e9f, longest = 0;
+        for (const std::string& path : everyTargetLike(level, c.target)) {
+            pf::SceneObject& each = level.at(path);
+            auto* travel = each.get<WebDistance>();
+            const int frames = level.rub(held, workingPoint, each, [&] { return travel->finished(); });
+            ASSERT_TRUE(travel->finished()) << path;
+            totalFrames += frames;
+            // Seconds per reference screen's worth of travel: the same effort for each.
+            const float perTravel = static_cast<float>(frames) / (travel->requiredDist / static_cast<float>(screen.height));
+            shortest = std::min(shortest, perTravel);
+            longest = std::max(longest, perTravel);
+        }
+        EXPECT_LT(longest, shortest * 1.15f);
+        std::printf("[ keen rub ] %s %s %dx%d: %.2f s\n", c.scene, c.name, screen.width, screen.height, totalFrames / 60.0);
+    }
 }
 
 TEST_P(RubTool, ReleasedAwayFromItsTargetsItGoesBackAndPulsesAgain) {

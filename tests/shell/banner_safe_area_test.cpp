@@ -15,6 +15,7 @@
 #include "platform/banner_area.h"
 #include "platform/settings_store.h"
 #include "shell/stored_keys.h"
+#include "shell/ui_animator.h"
 #include "support/game_run.h"
 #include "support/touchables.h"
 
@@ -65,6 +66,28 @@ void expectNothingUnderTheBanner(GameRun& run, const std::string& moment) {
         if (!held.empty() && (t.path == held || t.path.starts_with(held + "/"))) continue;
         EXPECT_FALSE(overlaps(t.screen, band)) << moment << ": " << describe(t, run.engine().screenSize());
     }
+}
+
+// The sound and settings buttons sit above the play in the corners: a piece, a tray or
+// a tool half under one would turn the sound off, or open the settings, when pressed
+// at its edge.
+void expectNothingUnderTheFrameButtons(GameRun& run, const std::string& moment) {
+    std::vector<Touchable> frameButtons, others;
+    for (const Touchable& t : touchables(run.engine()))
+        (t.path == "Frame/SoundButton" || t.path == "Frame/SettingsButton" ? frameButtons : others).push_back(t);
+    const pf::SceneObject* manager = run.engine().findWithTag("Manager");
+    const auto* level = manager ? manager->get<LevelManager>() : nullptr;
+    const pf::SceneObject* held = level ? level->SelectedReference : nullptr;
+    auto heldOrOnItsWay = [held](const pf::SceneObject& o) {
+        for (const pf::SceneObject* p = &o; p; p = p->parent())
+            if (p == held) return true;
+        return onItsWay(o);
+    };
+    for (const Touchable& button : frameButtons)
+        for (const Touchable& t : others) {
+            if (t.path.starts_with("Frame/") || heldOrOnItsWay(*t.object)) continue;  // the frame's own, what the finger holds, what passes by
+            EXPECT_FALSE(overlaps(t.screen, button.screen)) << moment << ": " << describe(t, run.engine().screenSize()) << " lies under " << button.path;
+        }
 }
 
 class BannerSafeArea : public ::testing::TestWithParam<BannerCase> {};
@@ -144,7 +167,10 @@ TEST_P(BannerSafeWhilePlayed, NothingTouchableComesUnderTheBannerFromStartToFini
     for (; frame < kMostFrames && !run.engine().levelFinished(); ++frame) {
         bot.fill(run.engine().input(), run.engine());
         run.engine().step(run.frameTime());
-        if (frame % kCheckEvery == 0) expectNothingUnderTheBanner(run, "at frame " + std::to_string(frame));
+        if (frame % kCheckEvery == 0) {
+            expectNothingUnderTheBanner(run, "at frame " + std::to_string(frame));
+            expectNothingUnderTheFrameButtons(run, "at frame " + std::to_string(frame));
+        }
         if (::testing::Test::HasFailure()) return;  // one moment is enough to tell
     }
     ASSERT_TRUE(run.engine().levelFinished()) << "the autoplay did not finish " << c.scene;

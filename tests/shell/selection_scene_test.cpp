@@ -89,14 +89,16 @@ TEST_F(SelectionScene, TheExteriorCardIsAlwaysOpen) {
 TEST_F(SelectionScene, TheCookingCardFollowsTheRotation) {
     struct Case {
         int rotation;
-        const char* logLine;  // nullptr: none
-        const char* scene;    // where the press leads
+        const char* logLine;
+        const char* scene;  // where the press leads; nullptr: any of the three dishes
     } cases[] = {
         {0, "scene1", "5BurgarMaking"},
         {1, "scene2", "6PastaMaking"},
         {2, "scene3", "7PizzaMaking"},
-        {4, nullptr, "1Selection"},
-        {-1, nullptr, "1Selection"},
+        // A damaged or hand-edited file: read as the random pick, never a dead card.
+        {4, "scene4", nullptr},
+        {-1, "scene4", nullptr},
+        {1000, "scene4", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rotation);
@@ -107,9 +109,11 @@ TEST_F(SelectionScene, TheCookingCardFollowsTheRotation) {
         const int before = clicks(r());
         press(r(), kCooking);
         EXPECT_EQ(clicks(r()), before + 1);
-        EXPECT_EQ(r().engine().sceneName(), c.scene);  // a direct load, no loading panel
+        const std::string reached = r().engine().sceneName();  // a direct load, no loading panel
+        if (c.scene) EXPECT_EQ(reached, c.scene);
+        else EXPECT_TRUE(reached == "5BurgarMaking" || reached == "6PastaMaking" || reached == "7PizzaMaking") << reached;
         for (const char* line : {"scene1", "scene2", "scene3", "scene4"})
-            EXPECT_EQ(r().log().count(line), c.logLine && std::string(line) == c.logLine ? 1 : 0) << line;
+            EXPECT_EQ(r().log().count(line), std::string(line) == c.logLine ? 1 : 0) << line;
     }
 }
 

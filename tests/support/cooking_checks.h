@@ -26,18 +26,20 @@ inline std::string caseName(std::string name) {
 // picked up again; while carried, `pulsed` rested at `restWhileCarried`.
 inline void expectMissedDropPutsBack(CookingRun& level, pf::SceneObject& object, pf::SceneObject& pulsed,
                                      float restWhileCarried, float pickUpPulse, pf::Vec3 missAt) {
-    const pf::Vec3 home = object.worldPosition();
+    // Its place on its tray or plate, which may pulse under it.
+    const pf::Vec3 home = object.localPosition();
+    const float homeY = object.worldPosition().y;
     level.press(object);
     EXPECT_FALSE(level.pulsing(pulsed));
     EXPECT_NEAR(level.scaleOf(pulsed), restWhileCarried, 1e-4);
     EXPECT_EQ(level.canvasOrder(object), 101);
     EXPECT_TRUE(object.get<ToolController>()->StartWorking);
     level.holdAt(level.screenOf(missAt));
-    EXPECT_GT(std::abs(object.worldPosition().y - home.y), 0.5f);
+    EXPECT_GT(std::abs(object.worldPosition().y - homeY), 0.5f);
     level.release();
 
-    EXPECT_NEAR(object.worldPosition().x, home.x, 1e-4);
-    EXPECT_NEAR(object.worldPosition().y, home.y, 1e-4);
+    EXPECT_NEAR(object.localPosition().x, home.x, 1e-4);
+    EXPECT_NEAR(object.localPosition().y, home.y, 1e-4);
     EXPECT_EQ(level.canvasOrder(object), 1);
     EXPECT_FALSE(object.get<ToolController>()->StartWorking);
     EXPECT_EQ(level.engine().findWithTag("Manager")->get<LevelManager>()->SelectedReference, nullptr);

@@ -46,9 +46,9 @@ public:
             run->frame();
         }
     }
-    // Picks `object` up and carries it onto `target`; the finger stays down.
+    // Picks `object` up, once it has arrived, and carries it onto `target`; the finger stays down.
     void carry(const pf::SceneObject& object, const pf::SceneObject& target) {
-        press(object);
+        pickUp(object);
         holdAt(screenOf(target));
     }
     // Carries and lets go.

@@ -23,6 +23,7 @@
 #include "platform/tween.h"
 #include "platform/ui.h"
 #include "shell/sound_manager.h"
+#include "shell/ui_animator.h"
 #include "shell/stored_keys.h"
 #include "support/game_run.h"
 
@@ -85,6 +86,18 @@ public:
     // Where the finger must be for `point`, a part of the held `tool`, to lie over `world`.
     pf::Vec2 fingerFor(const pf::SceneObject& tool, const pf::SceneObject& point, pf::Vec3 world) const {
         return screenOf(world) + (screenOf(tool) - screenOf(point));
+    }
+
+    // Runs frames while `object` (or its plate) is still sliding in: a press there is
+    // not taken. At most `maxSeconds`.
+    void waitUntilArrived(const pf::SceneObject& object, double maxSeconds = 5) {
+        for (int i = 0; i < maxSeconds * 60 && ft::onItsWay(object); ++i) run->frame();
+    }
+
+    // Waits until `object` has arrived, then presses it.
+    void pickUp(const pf::SceneObject& object) {
+        waitUntilArrived(object);
+        press(object);
     }
 
     // Presses `object` where it is on the screen and runs the frame that sees the press.

@@ -63,10 +63,10 @@ std::vector<Touchable> touchables(const pf::Engine& engine) {
             const auto* button = o.getInParents<pf::Button>();
             const bool pressable = button && button->enabled() && button->interactable;
             if (pressable || taggedDraggable(o))
-                found.push_back({pathOf(o), pressable ? "button" : "draggable", screenRectOfUi(engine, o)});
+                found.push_back({pathOf(o), pressable ? "button" : "draggable", screenRectOfUi(engine, o), &o});
         }
         if (const auto* collider = o.get<pf::BoxCollider>(); collider && collider->enabled() && taggedDraggable(o))
-            found.push_back({pathOf(o), "collider", screenRectOfCollider(engine, o)});
+            found.push_back({pathOf(o), "collider", screenRectOfCollider(engine, o), &o});
     });
     return found;
 }

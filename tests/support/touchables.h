@@ -22,6 +22,7 @@ struct Touchable {
     std::string path;  // names from the scene root, e.g. "Canvas/PlayButton"
     std::string kind;  // "button", "draggable" or "collider"
     pf::Rect screen;   // pixels
+    const pf::SceneObject* object = nullptr;  // several may share a path
 };
 
 std::vector<Touchable> touchables(const pf::Engine& engine);

@@ -224,7 +224,9 @@ def station():
 STACK_X = 0.0
 LAYERS = [("lettuce", 0.7), ("tomato", 0.6), ("cheese", 0.7), ("onion", 0.56), ("pickles", 0.52)]
 LAYER_Y = [-1.75, -1.25, -0.75, -0.25, 0.25]
-TRAYS = [(-4.9, 1.3), (-4.9, -1.4), (4.7, 1.9), (4.7, -0.2), (4.7, -2.3)]  # groups 0 to 4
+# Groups 0 to 4. The top right one stays clear of the sound button at 4:3, where the
+# button comes lowest over the play.
+TRAYS = [(-4.9, 1.3), (-4.9, -1.4), (4.7, 1.45), (4.7, -0.4), (4.7, -2.3)]
 STARTS_OPEN = 2
 
 

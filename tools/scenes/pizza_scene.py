@@ -192,9 +192,10 @@ def plate(name, pos, kind, count):
     for i in range(n):
         a = math.radians(90 + 360 * i / n)
         ring.append((0.72 * math.cos(a), 0.72 * math.sin(a)))
+    # The plate pulses and its pieces with it; a piece pulsing on its own too would drift
+    # out of step with its plate after a few let-gos, and the two pulses would cancel.
     pieces = [tool("PlaceAbleItem", [x, y], [0.8, 0.8], pics[kind],
-        {"type": "PizzaIngredientsPlacerController", "CurrentlySelectedLayer": [14], "respectiveObjShadow": slot_paths[kind][i]},
-        animator={"type": "ScaleObjAnimation"})
+        {"type": "PizzaIngredientsPlacerController", "CurrentlySelectedLayer": [14], "respectiveObjShadow": slot_paths[kind][i]})
         for i, (x, y) in enumerate(ring)]
     return ui(name, pos, [2.6, 2.6], [{"type": "Canvas", "sortingOrder": 1}, image("plate", raycastTarget=False)], children=pieces, active=False)
 

@@ -6,8 +6,8 @@
 //     std::vector<DragRow> BurgerMakingManager::dragTable() {
 //         return {
 //             shadowRow("Stove", 0.01f, 0.012f),
-//             markerRow("Oil", oilPlaceIndicator, 0.95f, 0.95f),
-//             markerRow("Spoon", oilPlaceIndicator, 0.95f, 0.95f, putDownSpoon),
+//             markerRow("Oil", oilPlaceIndicator, 0.9f, 0.9f),
+//             markerRow("Spoon", oilPlaceIndicator, 0.9f, 0.9f, putDownSpoon),
 //             packingRow(*this, "Burger", finalBurgerCounter, {{0.01f, 0.011f}, {1, 1.1f}}),
 //             deliveryRow(*this, "TempBox"),
 //         };

@@ -37,7 +37,7 @@ protected:
     virtual Looks looks() const = 0;
     virtual pf::SceneObject* marker() const = 0;
     // The marker's pulse while the spoon is away from the food.
-    virtual float markerPulse() const { return 0.95f; }
+    virtual float markerPulse() const { return 0.9f; }
 
     // The member's own effects, called from the family's hooks below.
     virtual void stirStarted(pf::SceneObject& food) = 0;

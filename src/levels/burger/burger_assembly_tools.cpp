@@ -13,8 +13,8 @@
 namespace ft {
 
 namespace {
-constexpr float kClosedBoxPulse = 0.95f;
-constexpr float kFriesPulse = 0.95f;
+constexpr float kClosedBoxPulse = 0.9f;
+constexpr float kFriesPulse = 0.9f;
 constexpr float kSlideSeconds = 1.0f;
 constexpr float kClosedBoxAfter = 1.1f;
 constexpr std::int32_t kItemsInBox = 2;

@@ -29,7 +29,7 @@ public:
     // Rest scales and pulses of the scene's objects.
     static constexpr float kStoveRest = 0.01f;
     static constexpr float kStovePulse = 0.012f;
-    static constexpr float kToolPulse = 0.95f;    // tools and ingredient groups to pick up
+    static constexpr float kToolPulse = 0.9f;     // tools and ingredient groups to pick up
     static constexpr float kPlatePulse = 1.1f;    // patty and buns on their plates
     static constexpr float kBurgerRest = 0.01f;
     static constexpr float kBurgerPulse = 0.011f;

@@ -33,7 +33,7 @@ public:
     static constexpr float kTargetRest = 100;
     static constexpr float kTruckBodyPulse = 101;
     // A tool pulses at this factor to be picked up: when it comes in and when it is let go.
-    static constexpr float kToolPickUpPulse = 0.95f;
+    static constexpr float kToolPickUpPulse = 0.9f;
 
     // Scene references.
     pf::SceneObject* grid = nullptr;  // pages 0 and 1, each three slots whose child 0 is an icon

@@ -37,7 +37,7 @@ public:
     static constexpr float kTargetPulse = 110;
     // A tool pulses at this factor to be picked up when it comes in; the cobweb brush,
     // which rests at twice its size, pulses towards 1.8.
-    static constexpr float kToolPickUpPulse = 0.95f;
+    static constexpr float kToolPickUpPulse = 0.9f;
     static constexpr float kBrushRest = 2;
     static constexpr float kBrushPickUpPulse = 1.8f;
 

@@ -33,8 +33,8 @@ public:
     static constexpr float kStovePulse = 0.012f;
     static constexpr float kToolPulse = 1.1f;         // pot tools, ingredients, served pasta
     static constexpr float kPotPulse = 1.1f;          // the pot while a pot tool is carried
-    static constexpr float kPotOilPulse = 0.95f;      // ... while the oil is carried
-    static constexpr float kIngredientPickUpPulse = 0.95f;
+    static constexpr float kPotOilPulse = 0.9f;       // ... while the oil is carried
+    static constexpr float kIngredientPickUpPulse = 0.9f;
     static constexpr float kPanPulse = 0.9f;
 
     // Scene references.

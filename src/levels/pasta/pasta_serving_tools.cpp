@@ -18,7 +18,7 @@ namespace {
 constexpr float kHeapGrowSeconds = 0.8f;
 constexpr float kPanEmptiesSeconds = 2.0f;
 constexpr float kServedPastaInBox = 0.8f;
-constexpr float kFriesPulse = 0.95f;
+constexpr float kFriesPulse = 0.9f;
 constexpr float kCloseBoxAfter = 1.0f;
 constexpr float kClosedBoxPulse = 1.1f;
 // The box slides for 1 s and the kid walks in for 0.8 s.

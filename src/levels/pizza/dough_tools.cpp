@@ -48,7 +48,7 @@ void FlourSpoonController::ResetFlourSpoon() {
     auto& level = manager<PizzaMakingManager>();
     stopLoopEffect();
     if (PizzaMakingManager::flourSpoonCounter == PizzaMakingManager::kFlourSpoonfuls) level.FlourAdditionCompleted();
-    else if (level.floorSpoon) returnTool(*level.floorSpoon, level.initialPos, PizzaMakingManager::kToolPulse);
+    else if (level.floorSpoon) returnTool(*level.floorSpoon, level, PizzaMakingManager::kToolPulse);
     if (level.flourPs) level.flourPs->stop();
 }
 

@@ -11,7 +11,8 @@
 namespace ft {
 
 namespace {
-constexpr float kMaxSlide = 0.02f;  // world units per drag frame
+// The tool's slide towards the finger: world units per second (0.02 a frame at 60 fps).
+constexpr float kSlidePerSecond = 0.02f * 60;
 constexpr float kToolDepth = -1;
 constexpr float kMarkerPulse = 1.25f;
 
@@ -93,7 +94,7 @@ void DragEventTool::onColliderDrag() {
         if (line.reference && line.lower && line.upper) {
             const float low = line.lower->worldPosition().y, high = line.upper->worldPosition().y;
             const pf::Vec3 goal{line.reference->worldPosition().x, std::clamp(wantedY, std::min(low, high), std::max(low, high)), kToolDepth};
-            object().setWorldPosition(moveTowards(object().worldPosition(), goal, kMaxSlide));
+            object().setWorldPosition(moveTowards(object().worldPosition(), goal, kSlidePerSecond * engine().deltaTime()));
         }
     }
     ActionMoveEvent.raise();

@@ -5,7 +5,7 @@
 //   drag     while the task is open: on the first drag frame of a press, the tool's own
 //            start; then a two-frame movement check (myPos recorded on one frame,
 //            compared on the next) makes a progress step whenever the tool really
-//            moved; then the tool slides by at most 0.02 world units towards the finger's
+//            moved; then the tool slides by at most 1.2 world units a second towards the finger's
 //            height, clamped between its two markers, on the reference object's x.
 //            Every drag frame, open or not, ends with ActionMoveEvent.
 //   release  the tool's own release, then ActionUpEvent.

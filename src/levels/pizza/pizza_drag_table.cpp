@@ -21,7 +21,7 @@ namespace ft {
 
 namespace {
 
-constexpr float kOvenPulse = 85;    // the oven shrinks a little while the raw pizza is carried
+constexpr float kOvenPulse = 81;    // the oven shrinks while the raw pizza is carried
 constexpr float kPizzaRest = 0.8f;  // the pizza while it is carried
 constexpr float kSlotPulse = 1.15f;  // a topping's place on the pizza calls while the piece is held
 
@@ -95,7 +95,8 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                     showShadow(placer->respectiveObjShadow, pf::Color::white(0), false);
                     pf::stopPulse(placer->respectiveObjShadow->object(), 1);
                 }
-                pf::pulse(piece, kToolPulse);
+                // The plates pulse, the pieces with them: a piece pulsing on its own as
+                // well would drift out of step with its plate and the two would cancel.
                 for (pf::SceneObject* plate : plates)
                     if (plate) pf::pulse(*plate, kToolPulse);
             }), shadowOf),
@@ -115,7 +116,9 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
             },
             [this](pf::SceneObject& pizza) {
                 if (pizzaCooked) {
-                    pf::pulse(pizza, kPizzaRest);
+                    // Back in the oven at full size, calling as when the door opened.
+                    pf::stopPulse(pizza, 1);
+                    pf::pulse(pizza, kCookedPizzaPulse);
                     if (auto* controller = pizza.get<finalPizzaInOvenController>()) {
                         showShadow(controller->objShadow, pf::Color::white(0), false);
                         if (controller->objShadow) setChildImageAlpha(controller->objShadow->object(), 0);

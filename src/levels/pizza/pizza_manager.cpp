@@ -24,7 +24,6 @@ std::int32_t PizzaMakingManager::meatCounter = 0;
 namespace {
 constexpr float kEggSlotRest = 1.5f;
 constexpr float kEggSlotPulse = 1.65f;  // an open egg slot calls for the egg
-constexpr float kCookedPizzaPulse = 0.8f;
 constexpr float kSwitchDelay = 1;       // from one switch to the next, and to the light
 constexpr float kCloseBoxDelay = 2;
 

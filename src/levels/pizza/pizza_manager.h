@@ -42,12 +42,13 @@ public:
     static constexpr float kTargetRest = 100;       // bowl, dough board, rolling pin
     static constexpr float kTargetPulse = 110;
     static constexpr float kOvenButtonRest = 0.01f;  // oven doors and switches
-    static constexpr float kOvenDoorPulse = 0.0102f;
+    static constexpr float kOvenDoorPulse = 0.011f;
     static constexpr float kOvenSwitchPulse = 0.012f;
     static constexpr float kOvenRest = 90;                // child 0 of the oven environment
     static constexpr float kPizzaInOvenTilt = -38;        // degrees about the horizontal axis
+    static constexpr float kCookedPizzaPulse = 0.8f;      // the baked pizza (at 1) in the open oven
     static constexpr float kBoxedPizzaRest = 0.01f;       // the baked pizza on the counter
-    static constexpr float kBoxedPizzaPulse = 0.0105f;
+    static constexpr float kBoxedPizzaPulse = 0.011f;
 
     // Scene references (scene content).
     pf::SceneObject* floorSpoon = nullptr;  // child 0: the flour on the spoon

@@ -17,11 +17,11 @@ void parkTool(pf::SceneObject& tool, pf::Vec3 where, pf::Vec3 euler, LevelManage
     manager.endDrag();
 }
 
-void returnTool(pf::SceneObject& tool, pf::Vec3 home, float pulse) {
+void returnTool(pf::SceneObject& tool, LevelManager& manager, float pulse) {
     setInteractable(&tool, true);
     tool.setLocalEuler({0, 0, 0});
     if (pf::SceneObject* load = tool.child(0)) load->setLocalScale(pf::Vec3::one());
-    tool.setWorldPosition(home);
+    manager.putBackHome(tool);
     pf::pulse(tool, pulse);
 }
 

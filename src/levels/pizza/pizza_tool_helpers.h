@@ -15,7 +15,7 @@ class LevelManager;
 // The tool stays where it works: at `where`, turned to `euler`, its button off, no longer held.
 void parkTool(pf::SceneObject& tool, pf::Vec3 where, pf::Vec3 euler, LevelManager& manager);
 // The tool is back where it was picked up, upright, pressable and pulsing at `pulse`.
-void returnTool(pf::SceneObject& tool, pf::Vec3 home, float pulse);
+void returnTool(pf::SceneObject& tool, LevelManager& manager, float pulse);
 
 // The colour of an object's UI image, or of its sprite when it has no image.
 void tint(pf::SceneObject& object, pf::Color color);

@@ -17,6 +17,9 @@ namespace ft {
 namespace {
 constexpr float kRolledWidth = 1.4f;   // the dough ball's width scale when it is rolled out
 constexpr float kRollRate = 0.001f;    // dragCounter per second of frame time in a step
+// The dough grows by dragCounter on every frame of a 60 fps roll; other frame rates
+// grow it by the same amount per second.
+constexpr float kRollFramesPerSecond = 60;
 constexpr float kGratedFill = 0.6f;    // the cheese's fill when enough is grated
 constexpr float kGrateRate = 0.05f;
 constexpr float kGratedShare = 1 - kGratedFill;
@@ -56,7 +59,8 @@ void Drag1::progressStep() {
     logValue(engine(), dragCounter);
     pf::SceneObject& dough = *Manager->doughSmall;
     const pf::Vec3 s = dough.localScale();
-    dough.setLocalScale({s.x + dragCounter, s.y + dragCounter, s.z});
+    const float growth = dragCounter * kRollFramesPerSecond * engine().deltaTime();
+    dough.setLocalScale({s.x + growth, s.y + growth, s.z});
 }
 
 void Drag1::released() {

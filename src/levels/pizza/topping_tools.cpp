@@ -51,7 +51,7 @@ void souseSpoonController::ResetSouseSpoon() {
         level.SouseAdditionCompleted();
         return;
     }
-    if (level.souseSpoon) returnTool(*level.souseSpoon, level.initialPos, PizzaMakingManager::kToolPulse);
+    if (level.souseSpoon) returnTool(*level.souseSpoon, level, PizzaMakingManager::kToolPulse);
 }
 
 // ---- Sauce spreader ----

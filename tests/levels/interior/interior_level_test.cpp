@@ -57,9 +57,9 @@ TEST_P(TappingAnIcon, HidesTheGridAndBringsItsToolInPulsing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Interior, TappingAnIcon,
-                         ::testing::Values(IconCase{"0/0/0", "Canvas/WaterSpray", 1, 0.95f}, IconCase{"0/1/0", "Canvas/sponge", 1, 0.95f},
-                                           IconCase{"0/2/0", "Canvas/WebCleaner", 2, 1.8f}, IconCase{"1/0/0", "Canvas/WaterCleaner", 1, 0.95f},
-                                           IconCase{"1/1/0", "Canvas/Towel", 1, 0.95f}),
+                         ::testing::Values(IconCase{"0/0/0", "Canvas/WaterSpray", 1, 0.9f}, IconCase{"0/1/0", "Canvas/sponge", 1, 0.9f},
+                                           IconCase{"0/2/0", "Canvas/WebCleaner", 2, 1.8f}, IconCase{"1/0/0", "Canvas/WaterCleaner", 1, 0.9f},
+                                           IconCase{"1/1/0", "Canvas/Towel", 1, 0.9f}),
                          [](const auto& c) { return std::string(c.param.tool).substr(7); });
 
 TEST(InteriorLevel, TheCobwebBrushRestsAtTwiceItsSizeShrinksWhenHeldAndPulsesTowards1Point8) {

@@ -84,7 +84,7 @@ TEST(PastaPlayThrough, EveryTaskInOrderFromTheStoveToTheKid) {
     EXPECT_TRUE(level.pulsing(*m.spoonPastaWaterMixing));
 
     // 5. Stirring: the foam fades, the pieces bob; stirred, the boiling stops and the oil comes.
-    level.press(*m.spoonPastaWaterMixing);
+    level.pickUp(*m.spoonPastaWaterMixing);
     level.stir([&] { return level.boiling().ratio() > 0.5f; });
     EXPECT_EQ(level.picture(*m.spoonPastaWaterMixing), m.trasperentSpoonSp);
     EXPECT_LT(level.alphaOf(level.foam()), 1);

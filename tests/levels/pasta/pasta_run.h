@@ -57,7 +57,7 @@ inline void PastaRun::doTask(PastaTask task) {
         case PastaTask::Water: drop(*m.waterJug, pot()); run->seconds(3.3); break;
         case PastaTask::SwitchOn: run->tap(*m.stoveOnButton); run->seconds(0.8); break;
         case PastaTask::Stir:
-            press(*m.spoonPastaWaterMixing);
+            pickUp(*m.spoonPastaWaterMixing);
             stir([&] { return boiling().finished(); });
             release();
             run->seconds(0.8);
@@ -71,7 +71,7 @@ inline void PastaRun::doTask(PastaTask task) {
             run->seconds(0.5);
             break;
         case PastaTask::Mix:
-            press(*m.spoonForPastaMixing);
+            pickUp(*m.spoonForPastaMixing);
             stir([&] { return mixing().finished(); });
             release();
             run->seconds(0.6);

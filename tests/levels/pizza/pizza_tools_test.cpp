@@ -197,7 +197,17 @@ TEST(PizzaTools, TheBakedPizzaLetGoOutsideGoesBackIntoTheOvenTilted) {
     EXPECT_FLOAT_EQ(m.finalPizza->localEuler().x, -38);
     EXPECT_FLOAT_EQ(p.spriteAlpha(p.at("PizzaPlace")), 0);
     EXPECT_FALSE(p.at("PizzaPlace").get<pf::BoxCollider>()->enabled());
+    // It calls to be taken out again where a child can see it: back at full size, it
+    // shrinks by a fifth and grows again.
     EXPECT_TRUE(p.pulsing(*m.finalPizza));
+    float least = p.scaleOf(*m.finalPizza), most = least;
+    for (int i = 0; i < 60; ++i) {
+        p.run->frame();
+        least = std::min(least, p.scaleOf(*m.finalPizza));
+        most = std::max(most, p.scaleOf(*m.finalPizza));
+    }
+    EXPECT_NEAR(most, 1, 0.02f);
+    EXPECT_NEAR(least, 0.8f, 0.02f);
     p.carry(*m.finalPizza, p.at("PizzaPlace"));  // and it can still be taken out
     EXPECT_FALSE(p.shown(m.ovenEnv));
     EXPECT_TRUE(p.shown(m.finalPackingBox));
