@@ -33,6 +33,7 @@
 #include "monkey_input.h"
 #include "platform/desktop/autoplay.h"
 #include "platform/desktop/command_line.h"
+#include "platform/autoplay/next_touch.h"
 #include "platform/desktop/run_schedule.h"
 #include "platform/engine.h"
 #include "platform/sdl/desktop_app.h"
@@ -201,10 +202,19 @@ struct Recovery {
     long long frames = 0;
 };
 
+// What pulses on the screen at the end of a run that did not finish, and whether it takes a press.
+std::string whatCalls(pf::Engine& engine) {
+    std::string out;
+    if (!engine.mainCamera()) return "no camera";
+    for (pf::SceneObject* o : pf::pulsingOnScreen(engine)) out += " " + o->describe() + (pf::pressablePart(engine, *o) ? " (takes a press)" : "");
+    return out.empty() ? "nothing pulses on the screen" : "pulsing:" + out;
+}
+
 // Plays the run's level with `input` until the desktop run ends; the game time at which
 // the level was finished, if it was.
 template <class MakeInput, class AfterFrame>
-std::optional<double> playLevel(const RunPlan& plan, const RunFiles& files, MakeInput makeInput, AfterFrame afterFrame, std::string& broken) {
+std::optional<double> playLevel(const RunPlan& plan, const RunFiles& files, MakeInput makeInput, AfterFrame afterFrame, std::string& broken,
+                                std::string* callingAtEnd = nullptr) {
     writeStartSettings(plan, files);
     pf::autoplayFactory() = makeInput;
     const pf::CommandLineResult parsed = pf::parseCommandLine(desktopArguments(plan, files, false));
@@ -226,6 +236,7 @@ std::optional<double> playLevel(const RunPlan& plan, const RunFiles& files, Make
         if (!finishedAt && app.engine().levelFinished()) finishedAt = time;
         broken = afterFrame(app.engine(), time);
     }
+    if (callingAtEnd) *callingAtEnd = whatCalls(app.engine());
     return finishedAt;
 }
 
@@ -263,14 +274,15 @@ Recovery playRecovery(const RecoveryPlan& recovery, const RunFiles& files) {
         }
         return broken;
     };
-    const auto finished = playLevel(clumsy, files, make, check, result.broken);
+    std::string calling;
+    const auto finished = playLevel(clumsy, files, make, check, result.broken, &calling);
     if (!result.broken.empty()) return result;
     const double handedOver = input && input->handedOverAt() ? *input->handedOverAt() : recovery.clumsySeconds;
     char text[256];
     if (!finished) {
-        std::snprintf(text, sizeof text, "the level is not finished %.0f s after the autoplay took over at %.1f s (alone it takes %.1f s)",
+        std::snprintf(text, sizeof text, "the level is not finished %.0f s after the autoplay took over at %.1f s (alone it takes %.1f s); ",
                       clumsy.seconds - handedOver, handedOver, result.usual);
-        result.broken = text;
+        result.broken = text + calling;
         return result;
     }
     result.took = *finished - handedOver;

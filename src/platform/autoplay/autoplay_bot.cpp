@@ -164,7 +164,10 @@ void AutoplayBot::probe(InputState& in, Engine& engine) {
         return;
     }
     if (phaseFrames_ < kProbeFrames && !gone) {
-        pointer_ = pickedStart_ + Vec2{kProbeNudgePixels, kProbeNudgePixels * 0.5f};
+        // First one way, then the other: a thing that slides on a track may stand at one
+        // end of it and can only come back.
+        const float way = phaseFrames_ < kProbeFrames / 2 ? 1.0f : -1.0f;
+        pointer_ = pickedStart_ + Vec2{kProbeNudgePixels, kProbeNudgePixels * 0.5f} * way;
         return;
     }
     // It stayed put: a tap. Pulsing things are tapped on the spot; others are let go
