@@ -117,8 +117,10 @@ void HintHand::update() {
     } else {
         clock_ += engine().unscaledDeltaTime();
     }
-    // What it points at has gone (its task closed by itself): it waits for the next.
-    if (!shownNow(object_) || (gesture_ != Gesture::Tap && !shownNow(target_)) || clock_ >= showingSeconds()) {
+    // What it points at has gone or no longer takes a press (its task closed by itself,
+    // the game took it over): it waits for the next.
+    if (!shownNow(object_) || !pf::pressable(engine(), *object_) || (gesture_ != Gesture::Tap && !shownNow(target_)) ||
+        clock_ >= showingSeconds()) {
         hide();
         quiet_ = 0;
         return;

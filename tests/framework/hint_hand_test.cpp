@@ -45,14 +45,20 @@ public:
     }
     double dt() const { return run->frameTime(); }
 
-    // Runs quiet frames until the hand shows or `limit` seconds have passed; the seconds waited.
+    // Runs quiet frames until the hand shows or `limit` seconds have passed; the seconds
+    // waited. Whatever the hand is drawn on in any of them takes a press then: it never
+    // shows the way to something the child cannot act on (a pour, a bake).
     double waitForHand(double limit) {
         double waited = 0;
         while (!hand().shown() && waited < limit && !engine().levelFinished()) {
-            run->frame();
+            frameWatchingTheHand();
             waited += dt();
         }
         return waited;
+    }
+    void frameWatchingTheHand() {
+        run->frame();
+        if (handDrawn()) EXPECT_TRUE(pf::pressable(engine(), *hand().pointsAt())) << hand().pointsAt()->describe();
     }
 
     // Where a fresh autoplay would press now (it only looks; nothing is stepped).
@@ -142,7 +148,7 @@ TEST_P(HintHandInLevel, AChildWhoFollowsOnlyTheHandFinishesTheLevel) {
         const HintHand::Gesture gesture = hand.gesture();
 
         // Let it show its gesture a while, then do it.
-        for (int i = 0; i < 90 && hand.shown(); ++i) play.run->frame();
+        for (int i = 0; i < 90 && hand.shown(); ++i) play.frameWatchingTheHand();
         const auto before = visibleObjects(play.engine());
         play.run->pointerDown(start);
         play.run->frame();

@@ -59,7 +59,9 @@ void ClumsyInput::fill(pf::InputState& state, std::uint64_t, double time, const 
     if (levelUp()) played_ += time - lastTime_;
     lastTime_ = time;
     if (script_.empty() && !done_) {
-        if (played_ < seconds_ && time - *startedAt_ < kLongestSeconds) plan(time);
+        if (played_ < seconds_ && time - *startedAt_ < kLongestSeconds) {
+            if (levelUp()) plan(time);  // it waits for the level to be in front of it
+        }
         else if (timeline_.held() || noButton(engine_)) tidyUp(time);
         else done_ = true;
     }
@@ -72,7 +74,11 @@ void ClumsyInput::fill(pf::InputState& state, std::uint64_t, double time, const 
 
 void ClumsyInput::run(const Step& step) {
     switch (step.kind) {
-        case Step::Down: timeline_.down(step.where); break;
+        case Step::Down:
+            // Planned a moment ago: what lies there now may be a way out (the loading
+            // panel that covered the settings button has gone). An up without a press does nothing.
+            if (!isWayOut(step.where)) timeline_.down(step.where);
+            break;
         case Step::Move: timeline_.move(step.where); break;
         case Step::Up: timeline_.up(); break;
         case Step::BackDown: timeline_.back(true); break;

@@ -11,8 +11,9 @@
 //
 // --events: how many input events in all (default 300000); --run: only that run of
 // the seed's plan; --out: where the run files go (default: a fresh temporary folder).
-// --recovery: instead of random input, RUNS recovery runs (recovery.h): a clumsy child,
-// then the autoplay, which must finish the level in its own time plus a minute.
+// --recovery: instead of random input, RUNS recovery runs (recovery.h; from run INDEX on
+// with --run): a clumsy child, then the autoplay, which must finish the level in its own
+// time plus a minute.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -306,7 +307,7 @@ int runRecoveries(const Options& options, const std::string& contentRoot, const 
     double usual = 0, took = 0, worstExtra = -1e9;
     int runs = 0;
     const int first = options.onlyRun.value_or(0);
-    const int count = options.onlyRun ? 1 : *options.recoveryRuns;
+    const int count = *options.recoveryRuns;  // from run INDEX on, when --run gives one
     for (int index = first; index < first + count; ++index) {
         const RecoveryPlan plan = planRecovery(levels, options.seed, index);
         RunPlan recorded = plan.run;  // the replay is of the clumsy run, with its own length
