@@ -77,7 +77,7 @@ void ClumsyInput::run(const Step& step) {
         case Step::Down:
             // Planned a moment ago: what lies there now may be a way out (the loading
             // panel that covered the settings button has gone). An up without a press does nothing.
-            if (!isWayOut(step.where)) timeline_.down(step.where);
+            if (step.answer || !isWayOut(step.where)) timeline_.down(step.where);
             break;
         case Step::Move: timeline_.move(step.where); break;
         case Step::Up: timeline_.up(); break;
@@ -87,7 +87,7 @@ void ClumsyInput::run(const Step& step) {
         case Step::AnswerNo:
             if (pf::SceneObject* no = noButton(engine_)) {
                 if (timeline_.held()) timeline_.up();
-                script_.insert(script_.begin() + 1, {Step::Down, step.at, pointOf(*no)});
+                script_.insert(script_.begin() + 1, {Step::Down, step.at, pointOf(*no), true});
                 script_.insert(script_.begin() + 2, {Step::Up, step.at + 0.1, {}});
             }
             break;

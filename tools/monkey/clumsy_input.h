@@ -38,6 +38,7 @@ private:
         enum Kind { Down, Move, Up, BackDown, BackUp, AnswerNo, Pause } kind;
         double at;
         pf::Vec2 where{0, 0};
+        bool answer = false;  // the press that answers the exit question, the one way out it may take
     };
 
     bool levelUp();

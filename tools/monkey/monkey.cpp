@@ -278,8 +278,13 @@ Recovery playRecovery(const RecoveryPlan& recovery, const RunFiles& files) {
     std::string calling;
     const auto finished = playLevel(clumsy, files, make, check, result.broken, &calling);
     if (!result.broken.empty()) return result;
-    const double handedOver = input && input->handedOverAt() ? *input->handedOverAt() : recovery.clumsySeconds;
     char text[256];
+    if (!input || !input->handedOverAt()) {
+        std::snprintf(text, sizeof text, "the clumsy child never let the autoplay take over (its finger held or the exit question up); ");
+        result.broken = text + calling;
+        return result;
+    }
+    const double handedOver = *input->handedOverAt();
     if (!finished) {
         std::snprintf(text, sizeof text, "the level is not finished %.0f s after the autoplay took over at %.1f s (alone it takes %.1f s); ",
                       clumsy.seconds - handedOver, handedOver, result.usual);
