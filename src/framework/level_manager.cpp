@@ -105,9 +105,10 @@ void LevelManager::handleBackKey() {
 // ---- Exit panel, sound, settings ----
 
 void LevelManager::ShowExitPanel() {
-    // The question covers the play: what the finger held goes home, and no task can
-    // finish behind the panel.
+    // The question covers the play: what the finger held goes home (or, moved by its
+    // own collider, is let go), and no task can finish behind the panel.
     dropHeldPiece();
+    engine().colliderPointer().release();
     playClick();
     setShown(exitPanel, true);
 }

@@ -29,10 +29,11 @@ void setAnimation(pf::SceneObject& tool, bool on);
 void turnUpright(pf::SceneObject& object);
 // Plays entry `index` of the object's UIAnimator (0 brings a tool in, 1 takes it away).
 void playTween(pf::SceneObject& object, int index);
-// Brings a tool in with its UIAnimator entry 0; it takes presses only once it is in. A
-// press stops every tween on the pressed tool, its way in too, and the release puts it
-// back where it was pressed: grabbed as it slid in, it would stay half off the screen.
-// The wait runs on `level` (the level manager), so nothing done to the tool cuts it short.
+// Brings a tool in with its UIAnimator entry 0; it takes presses only once it is in (the
+// drag itself also refuses a press on anything still on its way: a press stops every
+// tween on the pressed tool, its way in too, and grabbed as it slid in it would stay half
+// off the screen). The wait runs on `level` (the level manager), so nothing done to the
+// tool cuts it short.
 void bringToolIn(pf::Component& level, pf::SceneObject& tool);
 
 // Particle effects: shown and hidden by their object, moved to a world point.

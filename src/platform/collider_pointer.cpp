@@ -22,10 +22,13 @@ void ColliderPointer::handlePointer(bool wentDown, bool held, bool wentUp, Vec2 
     } else if (held && pressed_) {
         deliver(Event::Drag);
     }
-    if (wentUp && pressed_) {
-        deliver(Event::Release);
-        pressed_ = nullptr;
-    }
+    if (wentUp) release();
+}
+
+void ColliderPointer::release() {
+    if (!pressed_) return;
+    deliver(Event::Release);
+    pressed_ = nullptr;
 }
 
 // A panel drawn over the object (the exit question, the settings' mask) takes the press,

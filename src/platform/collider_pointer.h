@@ -26,6 +26,8 @@ public:
     // A destroyed object gets no more events; its press simply ends.
     void forget(const SceneObject& object);
     void clear() { pressed_ = nullptr; }
+    // Ends the running press as if the finger had lifted (a panel came up over the play).
+    void release();
 
 private:
     enum class Event { Press, Drag, Release };

@@ -21,13 +21,16 @@
 namespace ft::testing {
 namespace {
 
-BurgerMakingManager& burger(CookingRun& run) { return run.manager<BurgerMakingManager>(); }
-PastaMakingManager& pasta(CookingRun& run) { return run.manager<PastaMakingManager>(); }
-BurgerRun& asBurger(CookingRun& run) { return static_cast<BurgerRun&>(run); }
-PastaRun& asPasta(CookingRun& run) { return static_cast<PastaRun&>(run); }
+BurgerMakingManager& burger(LevelSession& run) { return run.manager<BurgerMakingManager>(); }
+PastaMakingManager& pasta(LevelSession& run) { return run.manager<PastaMakingManager>(); }
+PizzaMakingManager& pizza(LevelSession& run) { return run.manager<PizzaMakingManager>(); }
+BurgerRun& asBurger(LevelSession& run) { return static_cast<BurgerRun&>(run); }
+PastaRun& asPasta(LevelSession& run) { return static_cast<PastaRun&>(run); }
+PizzaRun& asPizza(LevelSession& run) { return static_cast<PizzaRun&>(run); }
 
-std::unique_ptr<CookingRun> newBurger() { return std::make_unique<BurgerRun>(); }
-std::unique_ptr<CookingRun> newPasta() { return std::make_unique<PastaRun>(); }
+std::unique_ptr<LevelSession> newBurger() { return std::make_unique<BurgerRun>(); }
+std::unique_ptr<LevelSession> newPasta() { return std::make_unique<PastaRun>(); }
+std::unique_ptr<LevelSession> newPizza() { return std::make_unique<PizzaRun>(); }
 
 // Picks `piece` up, drags it a good way off towards nowhere and lets go; then waits an
 // odd while, so that the next grab catches the tray's pulse at another phase.
@@ -61,6 +64,16 @@ const LetGoCase kLetGoCases[] = {
          return std::unique_ptr<LevelSession>(std::move(level));
      },
      [](LevelSession& l) -> pf::SceneObject& { return *l.manager<PizzaMakingManager>().eggTray->child(0); }},
+    {"pizza onion on its pulsing plate",
+     [] {
+         auto level = std::make_unique<PizzaRun>();
+         makeDough(*level);
+         rollTheDough(*level);
+         sauceTheBase(*level);
+         grateTheCheese(*level);
+         return std::unique_ptr<LevelSession>(std::move(level));
+     },
+     [](LevelSession& l) -> pf::SceneObject& { return *l.manager<PizzaMakingManager>().onionPlate->child(1); }},
 };
 
 class LetGoAgain : public ::testing::TestWithParam<LetGoCase> {};
@@ -86,50 +99,59 @@ INSTANTIATE_TEST_SUITE_P(ClumsyChild, LetGoAgain, ::testing::ValuesIn(kLetGoCase
 
 struct SlideInCase {
     const char* what;
-    std::unique_ptr<CookingRun> (*make)();
-    std::function<void(CookingRun&)> bringIn;  // the task whose end brings the tool in
-    std::function<pf::SceneObject&(CookingRun&)> tool;
+    std::unique_ptr<LevelSession> (*make)();
+    std::function<void(LevelSession&)> bringIn;  // the task whose end brings the tool in
+    std::function<pf::SceneObject&(LevelSession&)> tool;
 };
 
 const SlideInCase kSlideInCases[] = {
-    {"burger oil bottle", newBurger, [](CookingRun& r) { r.drop(*burger(r).stove, asBurger(r).stoveSlot()); },
-     [](CookingRun& r) -> pf::SceneObject& { return *burger(r).oilBotel; }},
+    {"burger oil bottle", newBurger, [](LevelSession& r) { asBurger(r).drop(*burger(r).stove, asBurger(r).stoveSlot()); },
+     [](LevelSession& r) -> pf::SceneObject& { return *burger(r).oilBotel; }},
     {"burger raw patty on its plate", newBurger,
-     [](CookingRun& r) {
+     [](LevelSession& r) {
          asBurger(r).doTasksUpTo(BurgerTask::SwitchOn);
          r.run->tap(*burger(r).stoveOnButton);
      },
-     [](CookingRun& r) -> pf::SceneObject& { return *burger(r).meatPlate->child(0); }},
+     [](LevelSession& r) -> pf::SceneObject& { return *burger(r).meatPlate->child(0); }},
     {"burger spoon", newBurger,
-     [](CookingRun& r) {
+     [](LevelSession& r) {
          asBurger(r).doTasksUpTo(BurgerTask::PattyIntoPan);
-         r.drop(*burger(r).meatPlate->child(0), *burger(r).petty);
+         asBurger(r).drop(*burger(r).meatPlate->child(0), *burger(r).petty);
      },
-     [](CookingRun& r) -> pf::SceneObject& { return *burger(r).spoonCooking; }},
+     [](LevelSession& r) -> pf::SceneObject& { return *burger(r).spoonCooking; }},
     {"burger bottom bun on its plate", newBurger,
-     [](CookingRun& r) {
+     [](LevelSession& r) {
          asBurger(r).doTasksUpTo(BurgerTask::PattyOut);
-         r.drop(*burger(r).backedPetty, asBurger(r).pattyPlate());
+         asBurger(r).drop(*burger(r).backedPetty, asBurger(r).pattyPlate());
      },
-     [](CookingRun& r) -> pf::SceneObject& { return *burger(r).bunBottomLayerPlate->child(0); }},
+     [](LevelSession& r) -> pf::SceneObject& { return *burger(r).bunBottomLayerPlate->child(0); }},
     {"burger fries", newBurger,
-     [](CookingRun& r) {
+     [](LevelSession& r) {
          asBurger(r).doTasksUpTo(BurgerTask::PackBurger);
-         r.drop(*burger(r).finalBurger, *burger(r).box);
+         asBurger(r).drop(*burger(r).finalBurger, *burger(r).box);
      },
-     [](CookingRun& r) -> pf::SceneObject& { return asBurger(r).fries(); }},
+     [](LevelSession& r) -> pf::SceneObject& { return asBurger(r).fries(); }},
     {"pasta water jug", newPasta,
-     [](CookingRun& r) {
+     [](LevelSession& r) {
          asPasta(r).doTasksUpTo(PastaTask::RawPasta);
-         r.drop(*pasta(r).pastaPlate, asPasta(r).pot());
+         asPasta(r).drop(*pasta(r).pastaPlate, asPasta(r).pot());
      },
-     [](CookingRun& r) -> pf::SceneObject& { return *pasta(r).waterJug; }},
+     [](LevelSession& r) -> pf::SceneObject& { return *pasta(r).waterJug; }},
     {"pasta fries", newPasta,
-     [](CookingRun& r) {
+     [](LevelSession& r) {
          asPasta(r).doTasksUpTo(PastaTask::PackPasta);
-         r.drop(asPasta(r).servedPasta(), *pasta(r).box);
+         asPasta(r).drop(asPasta(r).servedPasta(), *pasta(r).box);
      },
-     [](CookingRun& r) -> pf::SceneObject& { return asPasta(r).fries(); }},
+     [](LevelSession& r) -> pf::SceneObject& { return asPasta(r).fries(); }},
+    {"pizza yeast jar", newPizza, [](LevelSession& r) { crackTheEggs(asPizza(r)); },
+     [](LevelSession& r) -> pf::SceneObject& { return *pizza(r).yeastJar; }},
+    {"pizza water jug", newPizza,
+     [](LevelSession& r) {
+         crackTheEggs(asPizza(r));
+         asPizza(r).run->seconds(0.8);
+         asPizza(r).carry(*pizza(r).yeastJar, r.at("Bowl/PourTarget"));
+     },
+     [](LevelSession& r) -> pf::SceneObject& { return *pizza(r).waterJug; }},
 };
 
 // Where the tool and what it sits on rest once everything has settled.
@@ -138,7 +160,7 @@ struct Settled {
     bool pulsing;
 };
 
-Settled settleAndLook(CookingRun& level, pf::SceneObject& tool, int frames) {
+Settled settleAndLook(LevelSession& level, pf::SceneObject& tool, int frames) {
     level.run->frames(frames);
     const bool pulsing = level.pulsing(tool) || level.pulsing(*tool.parent());
     return {tool.localPosition(), tool.parent()->localPosition(), pulsing};
@@ -148,7 +170,9 @@ class GrabbedAsItSlidesIn : public ::testing::TestWithParam<SlideInCase> {};
 
 TEST_P(GrabbedAsItSlidesIn, ItStillArrivesAndCallsToBePickedUp) {
     const SlideInCase& c = GetParam();
-    constexpr int kSettleFrames = 150;
+    // From the task that brings it in: the longest wait for it (a pour comes first), then
+    // long enough for any way in and the grab.
+    constexpr int kLongestWait = 240, kSettleFrames = 420;
     Settled untouched;
     {
         auto level = c.make();
@@ -162,12 +186,12 @@ TEST_P(GrabbedAsItSlidesIn, ItStillArrivesAndCallsToBePickedUp) {
     // The child presses it the first frame it is on screen, on its way in.
     int frames = 0;
     const pf::Vec2 screen = level->engine().screenSize();
-    for (; frames < 180; ++frames) {
+    for (; frames < kLongestWait; ++frames) {
         const pf::Vec2 at = level->screenOf(tool);
         if (level->shown(tool) && onItsWay(tool) && at.x > 20 && at.x < screen.x - 20 && at.y > 20 && at.y < screen.y - 20) break;
         level->run->frame();
     }
-    ASSERT_LT(frames, 180) << "it never slid in";
+    ASSERT_LT(frames, kLongestWait) << "it never slid in";
     level->run->pointerDown(level->screenOf(tool));
     level->run->frame();
     level->slideFinger(level->run->pointer() + pf::Vec2{-40, 30}, 10);
@@ -252,6 +276,37 @@ TEST_P(BackKeyMidDrag, TheQuestionComesUpThePieceGoesHomeAndNothingIsDoneBehindI
 
 INSTANTIATE_TEST_SUITE_P(ClumsyChild, BackKeyMidDrag, ::testing::ValuesIn(kBackKeyCases),
                          [](const auto& c) { return nameFromWhat(c); });
+
+// The rolling pin follows its own collider, not the level's drag: the question lets it go too.
+TEST(ClumsyChild, TheBackKeyWhileRollingTheDoughLetsThePinGoAndTheDoughWaitsBehindTheQuestion) {
+    PizzaRun p;
+    ASSERT_TRUE(p.loaded);
+    makeDough(p);
+    M& m = p.level();
+    const pf::Vec2 start = p.screenOf(*m.CuttingMachine2);
+    int frame = 0;
+    auto rollFor = [&](double seconds) {
+        for (int i = 0; i < seconds * 60; ++i, ++frame) {
+            p.run->pointerMove(start + pf::Vec2{0, 1.2f * p.pixelsPerUnit() * std::sin(3.1416f * frame / 60)});
+            p.run->frame();
+        }
+    };
+    p.run->pointerDown(start);
+    p.run->frame();
+    rollFor(1);
+    ASSERT_GT(m.doughSmall->localScale().x, 1) << "rolling";
+
+    p.run->back(true);
+    p.run->frame();
+    EXPECT_TRUE(p.shown(*m.exitPanel));
+    const float rolled = m.doughSmall->localScale().x;  // the pin's own step of this frame came first
+    EXPECT_TRUE(p.pulsing(*m.CuttingMachine2)) << "let go, the pin calls again";
+    rollFor(10);
+    EXPECT_FLOAT_EQ(m.doughSmall->localScale().x, rolled) << "no rolling behind the question";
+    EXPECT_TRUE(p.shown(m.doughSmall));
+    p.release();
+    p.run->back(false);
+}
 
 // ---- A tray pressed at its edge at 4:3 ----
 

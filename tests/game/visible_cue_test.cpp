@@ -96,9 +96,9 @@ bool waitingMoment(GameRun& run) {
     return level && !level->SelectedReference;
 }
 
-// The child waits, finger up, until something it can touch changes visibly; returns
-// how long that took, or a negative number when nothing did within kLongestWatch.
-double watchForACue(GameRun& run, std::string* whatChanged) {
+// The child waits, finger up, until something it can touch changes visibly; false when
+// nothing did within kLongestWatch.
+bool watchForACue(GameRun& run) {
     pf::InputState& in = run.engine().input();
     std::map<Key, Watched> watched;
     const int most = static_cast<int>(kLongestWatch / run.frameTime());
@@ -106,15 +106,12 @@ double watchForACue(GameRun& run, std::string* whatChanged) {
         for (const auto& [key, look] : looksNow(run)) {
             auto [it, fresh] = watched.try_emplace(key, Watched{look, look, look});
             if (!fresh) it->second.see(look);
-            if (it->second.changedVisibly()) {
-                *whatChanged = pathOf(*key.first);
-                return frame * run.frameTime();
-            }
+            if (it->second.changedVisibly()) return true;
         }
         in.pointerWentDown = in.pointerWentUp = in.pointerHeld = false;
         run.engine().step(run.frameTime());
     }
-    return -1;
+    return false;
 }
 
 std::string touchablesNow(GameRun& run) {
@@ -156,9 +153,8 @@ TEST_P(VisibleCue, AtEveryMomentTheChildWaitsSomethingItCanTouchChangesVisibly) 
         if (++sinceLook < kLookEvery || !waitingMoment(run) || run.engine().levelFinished()) continue;
         sinceLook = 0;
         ++moments;
-        std::string changed;
         const double after = run.engine().time();
-        if (watchForACue(run, &changed) < 0) {
+        if (!watchForACue(run)) {
             FAIL() << c.scene << " at " << after << " s of play: for " << kLongestWatch
                    << " s nothing a child can touch changed visibly; touchable then:" << touchablesNow(run);
         }

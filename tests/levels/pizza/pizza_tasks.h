@@ -21,8 +21,9 @@ inline void pourTheFlour(PizzaRun& p) {
     }
 }
 
-// Plays tasks 1 to 5: the dough, from the first spoonful to the whisk leaving.
-inline void makeDough(PizzaRun& p) {
+// Plays tasks 1 and 2: the flour, then both eggs; the last egg's sequence has just ended
+// (the yeast is about to come in).
+inline void crackTheEggs(PizzaRun& p) {
     GameRun& run = *p.run;
     M& m = p.level();
     pourTheFlour(p);
@@ -44,6 +45,13 @@ inline void makeDough(PizzaRun& p) {
         run.seconds(0.2);
     }
     EXPECT_FALSE(p.shown(m.eggTray));
+}
+
+// Plays tasks 1 to 5: the dough, from the first spoonful to the whisk leaving.
+inline void makeDough(PizzaRun& p) {
+    GameRun& run = *p.run;
+    M& m = p.level();
+    crackTheEggs(p);
     run.seconds(0.8);  // the yeast comes in
 
     EXPECT_TRUE(p.pulsing(*m.yeastJar));
