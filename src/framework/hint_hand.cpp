@@ -116,6 +116,7 @@ void HintHand::update() {
         if (quiet_ < kQuietSeconds || !begin()) return;
     } else {
         clock_ += engine().unscaledDeltaTime();
+        forgetVanished();
     }
     // What it points at has gone or no longer takes a press (its task closed by itself,
     // the game took it over): it waits for the next.
@@ -152,6 +153,19 @@ bool HintHand::begin() {
     clock_ = 0;
     animate();
     return true;
+}
+
+// What it points at may have been destroyed since the last frame (the scene frees it):
+// keep only what is still in the scene.
+void HintHand::forgetVanished() {
+    bool objectThere = false, targetThere = false;
+    engine().forEachObject([&](pf::SceneObject& o) {
+        if (o.destroyed()) return;
+        objectThere = objectThere || &o == object_;
+        targetThere = targetThere || &o == target_;
+    });
+    if (!objectThere) object_ = nullptr;
+    if (!targetThere) target_ = nullptr;
 }
 
 void HintHand::hide() {

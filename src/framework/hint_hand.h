@@ -55,6 +55,7 @@ public:
 private:
     bool taskWaits() const;
     bool begin();
+    void forgetVanished();
     void hide();
     void place(pf::Vec2 tip, float alpha, float press);
     void animate();

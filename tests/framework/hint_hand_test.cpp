@@ -58,7 +58,9 @@ public:
     }
     void frameWatchingTheHand() {
         run->frame();
-        if (handDrawn()) EXPECT_TRUE(pf::pressable(engine(), *hand().pointsAt())) << hand().pointsAt()->describe();
+        if (handDrawn()) {
+            EXPECT_TRUE(pf::pressable(engine(), *hand().pointsAt())) << hand().pointsAt()->describe();
+        }
     }
 
     // Where a fresh autoplay would press now (it only looks; nothing is stepped).
@@ -130,19 +132,19 @@ TEST_P(HintHandInLevel, AChildWhoFollowsOnlyTheHandFinishesTheLevel) {
     ASSERT_TRUE(play.loaded);
     const float ppu = play.pixelsPerUnit();
     int hands = 0;
-    double played = 0;
-    while (!play.engine().levelFinished() && played < 900) {
+    constexpr int kMostHands = 200;  // the pizza needs about fifty
+    while (!play.engine().levelFinished() && hands < kMostHands) {
         const double waited = play.waitForHand(30);
-        played += waited;
         if (play.engine().levelFinished()) break;
-        ASSERT_TRUE(play.hand().shown()) << "no hand after " << waited << " s of waiting, hand " << hands << ", at " << played << " s";
+        ASSERT_TRUE(play.hand().shown()) << "no hand after " << waited << " s of waiting, after hand " << hands;
         ++hands;
         HintHand& hand = play.hand();
         pf::SceneObject* object = hand.pointsAt();
         ASSERT_NE(object, nullptr);
         const std::string what = object->name() + " (hand " + std::to_string(hands) + ")";
-        if (getenv("HINT_TRACE")) fprintf(stderr, "hand %d: %s gesture %d to %s at %.1f\n", hands, object->name().c_str(), int(hand.gesture()), hand.leadsTo() ? hand.leadsTo()->name().c_str() : "-", played);
-        if (hands > 1) EXPECT_GE(waited, HintHand::kQuietSeconds - 1.5 * play.dt()) << what;  // the first: the level's start was quiet too
+        if (hands > 1) {  // before the first, the level's start was quiet too
+            EXPECT_GE(waited, HintHand::kQuietSeconds - 1.5 * play.dt()) << what;
+        }
         EXPECT_TRUE(play.lies(play.autoplayPress(), *object)) << what << ": the autoplay presses elsewhere";
         const pf::Vec2 start = hand.pathStart(), end = hand.pathEnd();
         const HintHand::Gesture gesture = hand.gesture();
@@ -155,7 +157,6 @@ TEST_P(HintHandInLevel, AChildWhoFollowsOnlyTheHandFinishesTheLevel) {
         EXPECT_FALSE(play.handDrawn()) << what << ": the hand stays after the press";
         if (gesture == HintHand::Gesture::Tap) {
             play.release();
-            played += 2;
             continue;
         }
         if (gesture == HintHand::Gesture::Roll) {
@@ -166,7 +167,6 @@ TEST_P(HintHandInLevel, AChildWhoFollowsOnlyTheHandFinishesTheLevel) {
                 play.run->frame();
             }
             play.release();
-            played += 7;
             continue;
         }
         play.run->frames(2);
@@ -188,7 +188,6 @@ TEST_P(HintHandInLevel, AChildWhoFollowsOnlyTheHandFinishesTheLevel) {
             play.run->frame();
         }
         play.release();
-        played += 4;
     }
     EXPECT_TRUE(play.engine().levelFinished()) << "after " << hands << " hands";
 }

@@ -200,6 +200,7 @@ struct Recovery {
     double usual = 0;       // the autoplay's own game time for the level
     double took = 0;        // the autoplay's game time after the clumsy child
     double seconds = 0;     // the length of the run with the clumsy child
+    bool tookOver = false;  // the autoplay took over (the level may be finished before)
     long long frames = 0;
 };
 
@@ -279,12 +280,15 @@ Recovery playRecovery(const RecoveryPlan& recovery, const RunFiles& files) {
     const auto finished = playLevel(clumsy, files, make, check, result.broken, &calling);
     if (!result.broken.empty()) return result;
     char text[256];
-    if (!input || !input->handedOverAt()) {
+    const bool tookOver = input && input->handedOverAt();
+    if (finished && (!tookOver || *finished <= *input->handedOverAt())) return result;  // finished before the clumsy child was done
+    if (!tookOver) {
         std::snprintf(text, sizeof text, "the clumsy child never let the autoplay take over (its finger held or the exit question up); ");
         result.broken = text + calling;
         return result;
     }
     const double handedOver = *input->handedOverAt();
+    result.tookOver = true;
     if (!finished) {
         std::snprintf(text, sizeof text, "the level is not finished %.0f s after the autoplay took over at %.1f s (alone it takes %.1f s); ",
                       clumsy.seconds - handedOver, handedOver, result.usual);
@@ -310,7 +314,7 @@ int runRecoveries(const Options& options, const std::string& contentRoot, const 
     const auto levels = levelScenes(contentRoot);
     const auto began = std::chrono::steady_clock::now();
     double usual = 0, took = 0, worstExtra = -1e9;
-    int runs = 0;
+    int runs = 0, takenOver = 0;
     const int first = options.onlyRun.value_or(0);
     const int count = *options.recoveryRuns;  // from run INDEX on, when --run gives one
     for (int index = first; index < first + count; ++index) {
@@ -320,9 +324,12 @@ int runRecoveries(const Options& options, const std::string& contentRoot, const 
         prepareDyingWords("\nmonkey: the process died in recovery " + describe(plan) + "\n  run it again: " + rerun + "\n");
         const Recovery result = playRecovery(plan, files);
         ++runs;
-        usual += result.usual;
-        took += result.took;
-        worstExtra = std::max(worstExtra, result.took - result.usual);
+        if (result.tookOver) {
+            ++takenOver;
+            usual += result.usual;
+            took += result.took;
+            worstExtra = std::max(worstExtra, result.took - result.usual);
+        }
         if (!result.broken.empty()) {
             recorded.seconds = result.seconds;
             std::fprintf(report, "monkey: recovery %s (session seed %llu)\n  broken: %s\n  replay it: %s\n  or: %s\n  its log: %s\n",
@@ -335,9 +342,11 @@ int runRecoveries(const Options& options, const std::string& contentRoot, const 
     prepareDyingWords("");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::fprintf(report,
-                 "monkey: %d recovery runs over %zu levels from %zu stored states, seed %llu, in %.1f s: every level finished after the clumsy "
-                 "child, the autoplay on average %.1f s after it (alone %.1f s), at most %.1f s more than alone; every invariant held\n",
-                 runs, levels.size(), storedStates().size(), static_cast<unsigned long long>(options.seed), seconds, took / runs, usual / runs, worstExtra);
+                 "monkey: %d recovery runs over %zu levels from %zu stored states, seed %llu, in %.1f s: every level finished; in the %d runs "
+                 "the autoplay took over after the clumsy child it needed on average %.1f s (alone %.1f s), at most %.1f s more than alone; "
+                 "every invariant held\n",
+                 runs, levels.size(), storedStates().size(), static_cast<unsigned long long>(options.seed), seconds, takenOver,
+                 took / std::max(takenOver, 1), usual / std::max(takenOver, 1), worstExtra);
     return 0;
 }
 
