@@ -256,7 +256,8 @@ Recovery playRecovery(const RecoveryPlan& recovery, const RunFiles& files) {
     const double lead = recovery.leadShare * result.usual;
     clumsy.seconds = lead + recovery.clumsySeconds + result.usual + kRecoveryAllowance + pf::RunSchedule::kAutoplayGraceSeconds + 45;
     result.seconds = clumsy.seconds;
-    const RecoveryInput* input = nullptr;
+    const RecoveryInput* input = nullptr;  // the run owns it: read only while the run lives
+    std::optional<double> handedOverAt;
     std::unique_ptr<Invariants> invariants;
     PlayAreaWatch playArea;
     const auto make = [&](pf::Engine& engine, std::uint64_t seed) {
@@ -267,6 +268,7 @@ Recovery playRecovery(const RecoveryPlan& recovery, const RunFiles& files) {
     };
     const auto check = [&](pf::Engine& engine, double time) {
         ++result.frames;
+        handedOverAt = input->handedOverAt();
         std::string broken = invariants->afterFrame(engine);
         if (broken.empty()) broken = playArea.afterFrame(engine);
         if (!broken.empty()) {
@@ -280,14 +282,14 @@ Recovery playRecovery(const RecoveryPlan& recovery, const RunFiles& files) {
     const auto finished = playLevel(clumsy, files, make, check, result.broken, &calling);
     if (!result.broken.empty()) return result;
     char text[256];
-    const bool tookOver = input && input->handedOverAt();
-    if (finished && (!tookOver || *finished <= *input->handedOverAt())) return result;  // finished before the clumsy child was done
+    const bool tookOver = handedOverAt.has_value();
+    if (finished && (!tookOver || *finished <= *handedOverAt)) return result;  // finished before the clumsy child was done
     if (!tookOver) {
         std::snprintf(text, sizeof text, "the clumsy child never let the autoplay take over (its finger held or the exit question up); ");
         result.broken = text + calling;
         return result;
     }
-    const double handedOver = *input->handedOverAt();
+    const double handedOver = *handedOverAt;
     result.tookOver = true;
     if (!finished) {
         std::snprintf(text, sizeof text, "the level is not finished %.0f s after the autoplay took over at %.1f s (alone it takes %.1f s); ",
