@@ -23,6 +23,8 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 build-sanitize/foodtruck_settings_kill --rounds 300
 build-sanitize/foodtruck_monkey --events 200000
-# Recovery: a clumsy child in every level, then the autoplay must still finish it.
-build-sanitize/foodtruck_monkey --recovery 50 --seed 1
+# Recovery: a clumsy child in every level, then the autoplay must still finish it (fifty runs
+# take seconds in the release build, minutes with the sanitizers; ctest runs eight of them
+# in both builds).
+build/foodtruck_monkey --recovery 50 --seed 1
 bash scripts/fuzz.sh 20
