@@ -6,7 +6,8 @@
 # native project built for arm64, then once more built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (stopping at the first report), and with the sanitizer build the
 # short runs of the reliability programs: the kill test of the settings store, the monkey over
-# every scene and the fuzz targets. The arm64 build under emulation is scripts/test-arm64.sh.
+# every scene (random input, and recovery after a clumsy child) and the fuzz targets. The arm64
+# build under emulation is scripts/test-arm64.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -34,4 +35,8 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 build-sanitize/foodtruck_settings_kill --rounds 300
 build-sanitize/foodtruck_monkey --events 200000
+# Recovery: a clumsy child in every level, then the autoplay must still finish it (fifty runs
+# take seconds in the release build, minutes with the sanitizers; ctest runs eight of them
+# in both builds).
+build/foodtruck_monkey --recovery 50 --seed 1
 bash scripts/fuzz.sh 20

@@ -1,7 +1,11 @@
 #include "framework/drag_actions.h"
 
+#include <utility>
+
 #include "framework/rub_tool.h"
+#include "framework/tool_controller.h"
 #include "framework/tool_effects.h"
+#include "platform/autoplay/next_touch.h"
 #include "platform/scene_object.h"
 #include "platform/tween.h"
 
@@ -21,6 +25,28 @@ void stopChildPulses(pf::SceneObject* parent, float rest, const TargetFilter& wh
         if (which(*child)) pf::stopPulse(*child, rest);
 }
 
+pf::SceneObject* firstTargetLeft(pf::SceneObject* parent, const TargetFilter& which) {
+    if (!parent) return nullptr;
+    for (const auto& child : parent->children())
+        if (pf::visibleToChild(*child) && which(*child)) return child.get();
+    return nullptr;
+}
+
+pf::SceneObject* shadowOf(pf::SceneObject& dragged) {
+    auto* placer = dragged.get<PlacerController>();
+    return placer && placer->respectiveObjShadow ? &placer->respectiveObjShadow->object() : nullptr;
+}
+
+DragRow leadingTo(DragRow row, std::function<pf::SceneObject*(pf::SceneObject& dragged)> lead) {
+    row.leadsTo = std::move(lead);
+    return row;
+}
+
+DragRow leadingTo(DragRow row, pf::SceneObject* const& target) {
+    const auto* field = &target;
+    return leadingTo(std::move(row), [field](pf::SceneObject&) { return *field; });
+}
+
 void pickUpTool(pf::SceneObject& tool) {
     if (auto* controller = tool.get<ToolController>()) controller->StartWorking = true;
     pf::stopPulse(tool);
@@ -34,7 +60,7 @@ void putDownRubTool(pf::SceneObject& tool) {
 }
 
 DragRow rubToolRow(const RubToolRow& row) {
-    return {row.name,
+    DragRow drag{row.name,
             [row](pf::SceneObject& tool) {
                 pickUpTool(tool);
                 pulseChildren(row.targets, row.targetPulse);
@@ -45,6 +71,8 @@ DragRow rubToolRow(const RubToolRow& row) {
                 stopChildPulses(row.targets, row.targetRest);
                 pf::pulse(tool, row.pickUpPulse);
             }};
+    drag.leadsTo = [targets = row.targets](pf::SceneObject&) { return firstTargetLeft(targets); };
+    return drag;
 }
 
 }  // namespace ft

@@ -22,6 +22,16 @@ bool anyTarget(const pf::SceneObject&);
 void pulseChildren(pf::SceneObject* parent, float factor, const TargetFilter& which = anyTarget);
 void stopChildPulses(pf::SceneObject* parent, float rest, const TargetFilter& which = anyTarget);
 
+// The first target under `parent` that is still there and passes `which`: where a tool
+// that works on the targets is led next.
+pf::SceneObject* firstTargetLeft(pf::SceneObject* parent, const TargetFilter& which = anyTarget);
+// The object of a placer's destination preview (respectiveObjShadow): where it goes.
+pf::SceneObject* shadowOf(pf::SceneObject& dragged);
+// `row` with its leadsTo set to `lead`.
+DragRow leadingTo(DragRow row, std::function<pf::SceneObject*(pf::SceneObject& dragged)> lead);
+// A row that leads to a fixed object, read at every call (the field is wired with the scene).
+DragRow leadingTo(DragRow row, pf::SceneObject* const& target);
+
 // The common press of a tool: its controller switched on, its pulse stopped at unit scale.
 void pickUpTool(pf::SceneObject& tool);
 // The common release of a rub tool: still and upright, silent, switched off.

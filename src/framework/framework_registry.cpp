@@ -1,4 +1,5 @@
 #include "framework/framework_registry.h"
+#include "framework/hint_hand.h"
 #include "framework/tool_icon_look.h"
 #include "framework/web_distance.h"
 #include "platform/field_codec.h"
@@ -17,6 +18,8 @@ void registerFrameworkComponents(pf::Registry& registry) {
         .field("LastPos", &WebDistance::LastPos);
     // The live / not yet / done look of a tool grid's icons.
     ToolIconLook::describe(registry);
+    // The hand that shows a waiting child the next gesture (in the level frame template).
+    HintHand::describe(registry);
 }
 
 }  // namespace ft

@@ -93,6 +93,11 @@ const DragRow* LevelManager::rowFor(pf::SceneObject& dragged) {
     return nullptr;
 }
 
+pf::SceneObject* LevelManager::dragTargetOf(pf::SceneObject& draggable) {
+    const DragRow* row = rowFor(draggable);
+    return row && row->leadsTo ? row->leadsTo(draggable) : nullptr;
+}
+
 std::string LevelManager::dragName(pf::SceneObject& dragged) const { return dragged.name(); }
 
 }  // namespace ft

@@ -49,12 +49,15 @@ struct LevelFrameConfig {
 // does. The press runs after the object became SelectedReference at draw order 101;
 // the release before it goes back to initialPos at draw order 1. Either may be empty.
 // A row that tests the first child's name (byFirstChild) matches any object whose child
-// 0 has that name; the rows are tried in order and the first match wins.
+// 0 has that name; the rows are tried in order and the first match wins. `leadsTo` says
+// where a child carries the object now (what its press makes pulse or previews), so
+// that the hint hand can show the way there; empty or none: the hand only presses it.
 struct DragRow {
     std::string name;
     std::function<void(pf::SceneObject& dragged)> press;
     std::function<void(pf::SceneObject& dragged)> release;
     bool byFirstChild = false;
+    std::function<pf::SceneObject*(pf::SceneObject& dragged)> leadsTo;
 };
 
 class LevelManager : public pf::Component {
@@ -113,6 +116,9 @@ public:
 
     // A placement burst: one of itemPlacingPs, chosen at random, at `where`, played.
     void playPlacementBurst(pf::Vec3 where);
+    // Where the drag row of `draggable` leads it now (DragRow::leadsTo); none when no
+    // row says.
+    pf::SceneObject* dragTargetOf(pf::SceneObject& draggable);
     // Ends the running drag without the release actions (a tool finished its task).
     void endDrag() { SelectedReference = nullptr; }
     // Puts the dragged object back where its drag began, on its parent as it is now.

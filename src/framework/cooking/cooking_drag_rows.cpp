@@ -2,6 +2,7 @@
 #include "framework/cooking/cooking_drag_rows.h"
 
 #include "framework/cooking/cooking_manager.h"
+#include "framework/drag_actions.h"
 #include "framework/rub_tool.h"
 #include "framework/tool_controller.h"
 #include "platform/engine.h"
@@ -43,7 +44,7 @@ DragRow toolRow(std::string name, DragAction press, DragAction release, bool byF
 }
 
 DragRow shadowRow(std::string name, float rest, float pickUpPulse, bool byFirstChild) {
-    return toolRow(
+    return leadingTo(toolRow(
         std::move(name),
         [rest](pf::SceneObject& object) {
             setShadow(object, kShadowShown);
@@ -53,14 +54,14 @@ DragRow shadowRow(std::string name, float rest, float pickUpPulse, bool byFirstC
             setShadow(object, 0);
             pf::pulse(object, pickUpPulse);
         },
-        byFirstChild);
+        byFirstChild), shadowOf);
 }
 
 DragRow markerRow(std::string name, pf::SceneObject*& marker, float markerPulse, float pickUpPulse, DragAction alsoOnRelease,
                   float markerRest) {
     // The marker is read at every press: the field is filled when the scene is wired.
     pf::SceneObject** markerField = &marker;
-    return toolRow(
+    return leadingTo(toolRow(
         std::move(name),
         [markerField, markerPulse](pf::SceneObject& object) {
             pf::stopPulse(object, 1);
@@ -70,7 +71,7 @@ DragRow markerRow(std::string name, pf::SceneObject*& marker, float markerPulse,
             if (alsoOnRelease) alsoOnRelease(object);
             if (*markerField) pf::stopPulse(**markerField, markerRest);
             pf::pulse(object, pickUpPulse);
-        });
+        }), marker);
 }
 
 DragRow packingRow(CookingManager& kitchen, std::string name, const std::int32_t& counter, std::vector<PackingStep> steps) {
@@ -78,7 +79,7 @@ DragRow packingRow(CookingManager& kitchen, std::string name, const std::int32_t
     auto step = [count, steps = std::move(steps)]() -> const PackingStep* {
         return *count >= 0 && static_cast<std::size_t>(*count) < steps.size() ? &steps[static_cast<std::size_t>(*count)] : nullptr;
     };
-    return toolRow(
+    return leadingTo(toolRow(
         std::move(name),
         [&kitchen, step](pf::SceneObject& item) {
             if (const PackingStep* now = step()) pf::stopPulse(item, now->rest);
@@ -88,11 +89,11 @@ DragRow packingRow(CookingManager& kitchen, std::string name, const std::int32_t
         [&kitchen, step](pf::SceneObject& item) {
             if (kitchen.box) pf::stopPulse(*kitchen.box, CookingManager::kBoxRest);
             if (const PackingStep* now = step()) pf::pulse(item, now->pickUpPulse);
-        });
+        }), kitchen.box);
 }
 
 DragRow deliveryRow(CookingManager& kitchen, std::string name) {
-    return toolRow(
+    return leadingTo(toolRow(
         std::move(name),
         [&kitchen](pf::SceneObject& closedBox) {
             pf::stopPulse(closedBox, kDeliveryCarriedScale);
@@ -102,7 +103,8 @@ DragRow deliveryRow(CookingManager& kitchen, std::string name) {
             kitchen.stopKidPulses(CookingManager::kKidRest);
             closedBox.setLocalScale(pf::Vec3::one());
             pf::pulse(closedBox, kDeliveryPickUpPulse);
-        });
+        }),
+        [&kitchen](pf::SceneObject&) { return kitchen.waitingKid(); });
 }
 
 }  // namespace ft

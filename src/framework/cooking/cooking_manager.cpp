@@ -99,6 +99,15 @@ void CookingManager::pulseKids(float factor) {
     if (girl) pf::pulse(*girl, factor);
 }
 
+pf::SceneObject* CookingManager::waitingKid() const {
+    for (pf::SceneObject* kid : {boy, girl}) {
+        const pf::SceneObject* receiver = kid ? kid->child(0) : nullptr;
+        const auto* collider = receiver ? receiver->get<pf::BoxCollider>() : nullptr;
+        if (collider && collider->enabled() && receiver->activeInHierarchy()) return kid;
+    }
+    return nullptr;
+}
+
 void CookingManager::stopKidPulses(float rest) {
     if (boy) pf::stopPulse(*boy, rest);
     if (girl) pf::stopPulse(*girl, rest);

@@ -65,6 +65,8 @@ public:
     // Both kids leave (entry 1), whichever was called.
     void sendKidsAway();
     void pulseKids(float factor);
+    // The kid who came in to take the box (its receiving collider is on); none before.
+    pf::SceneObject* waitingKid() const;
     void stopKidPulses(float rest);
 
     // The level's scene ends (left through the exit question, a sub-button, the back

@@ -1,6 +1,7 @@
 // The drag table of the burger level, in the order its tests are tried: what pressing
 // and releasing each draggable object does besides the pick-up and put-back of every
 // level. Most rows are the cooking kit's (cooking_drag_rows.h).
+#include "framework/drag_actions.h"
 #include "framework/cooking/cooking_drag_rows.h"
 #include "framework/cooking/cooking_spoon.h"
 #include "framework/tool_effects.h"
@@ -38,7 +39,7 @@ std::vector<DragRow> BurgerMakingManager::dragTable() {
         markerRow("Spoon", oilPlaceIndicator, kToolPulse, kToolPulse, putDownSpoon),
         shadowRow("BackedPetty", kBackedPettyRest, kBackedPettyPulse),
         shadowRow("bun", kUnit, kPlatePulse),
-        toolRow("Ingredient", pressIngredient, releaseIngredient, true),
+        leadingTo(toolRow("Ingredient", pressIngredient, releaseIngredient, true), shadowOf),
         shadowRow("boxParts", kUnit, kToolPulse, true),
         shadowRow("bunUpperLayer", kUnit, kPlatePulse),
         packingRow(*this, "Burger", finalBurgerCounter, {{kBurgerRest, kBurgerPulse}, {kUnit, kPlatePulse}}),

@@ -4,6 +4,7 @@
 // place previews it and pulses for as long as nothing has been put there yet: the next
 // thing to touch always pulses, during a drag too.
 #include "levels/decoration/assembling_manager.h"
+#include "framework/drag_actions.h"
 #include "framework/tool_controller.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_renderer.h"
@@ -60,7 +61,7 @@ std::vector<DragRow> AssemblingManager::dragTable() {
         if (placed == 0) hidePreview(previewOf(option));
     };
     return {
-        {"TruckBodyItem",
+        leadingTo({"TruckBodyItem",
          [this](pf::SceneObject& part) {
              switchPlacer(part, true);
              stopPartPulses();
@@ -72,13 +73,15 @@ std::vector<DragRow> AssemblingManager::dragTable() {
              pulseFittableParts();
              switchPlacer(part, false);
              hidePreview(previewOf(part));
-         }},
-        {"shed",
-         [=, this](pf::SceneObject& option) { pressOption(option, fourthSet, shedPlacedCounter, kAwningDragScale); },
-         [=, this](pf::SceneObject& option) { releaseOption(option, fourthSet, shedPlacedCounter); }},
-        {"tattoo",
-         [=, this](pf::SceneObject& option) { pressOption(option, fifthSet, tattoPlacedCounter, kStickerDragScale); },
-         [=, this](pf::SceneObject& option) { releaseOption(option, fifthSet, tattoPlacedCounter); }},
+         }}, shadowOf),
+        leadingTo({"shed",
+                   [=, this](pf::SceneObject& option) { pressOption(option, fourthSet, shedPlacedCounter, kAwningDragScale); },
+                   [=, this](pf::SceneObject& option) { releaseOption(option, fourthSet, shedPlacedCounter); }},
+                  shadowOf),
+        leadingTo({"tattoo",
+                   [=, this](pf::SceneObject& option) { pressOption(option, fifthSet, tattoPlacedCounter, kStickerDragScale); },
+                   [=, this](pf::SceneObject& option) { releaseOption(option, fifthSet, tattoPlacedCounter); }},
+                  shadowOf),
     };
 }
 

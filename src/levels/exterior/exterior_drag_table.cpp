@@ -31,7 +31,7 @@ bool stillSoapy(const pf::SceneObject& spot) { return spot.child(0) && alphaOf(*
 
 std::vector<DragRow> ExteriorManager::dragTable() {
     return {
-        {"Garbage",
+        leadingTo({"Garbage",
          [this](pf::SceneObject& piece) {
              pickUpTool(piece);
              if (dustbin) pf::pulse(*dustbin, kBinPulse);
@@ -39,10 +39,10 @@ std::vector<DragRow> ExteriorManager::dragTable() {
          [this](pf::SceneObject& piece) {
              if (dustbin) pf::stopPulse(*dustbin, kBinAfterMiss);
              pf::pulse(piece, kGarbagePickUpPulse);
-         }},
+         }}, dustbin),
         rubToolRow({"floorCleaner", floorDirtParent, dustPS, kTargetPulse, kTargetRest, kToolPickUpPulse}),
         rubToolRow({"WaterCleaner", floorWaterParent, waterPs, kTargetPulse, kTargetRest, kToolPickUpPulse}),
-        {"SoapGun",
+        leadingTo({"SoapGun",
          [this](pf::SceneObject& gun) {
              pickUpTool(gun);
              if (pf::SceneObject* body = gun.child(0)) setAnimation(*body, true);
@@ -57,8 +57,8 @@ std::vector<DragRow> ExteriorManager::dragTable() {
              if (pf::SceneObject* spray = gun.child(1)) spray->setActive(false);
              stopChildPulses(truckBodyDirtParent, kTargetRest, notYetSoaped);
              pf::pulse(gun, kToolPickUpPulse);
-         }},
-        {"sponge",
+         }}, [this](pf::SceneObject&) { return firstTargetLeft(truckBodyDirtParent, notYetSoaped); }),
+        leadingTo({"sponge",
          [this](pf::SceneObject& sponge) {
              pickUpTool(sponge);
              sponge.setLocalScale(pf::Vec3::uniform(kSpongeDragScale));
@@ -70,8 +70,8 @@ std::vector<DragRow> ExteriorManager::dragTable() {
              showEffect(waterPs, false);
              stopChildPulses(truckBodyDirtParent, kTargetRest, stillSoapy);
              pf::pulse(sponge, kToolPickUpPulse);
-         }},
-        {"Towel",
+         }}, [this](pf::SceneObject&) { return firstTargetLeft(truckBodyDirtParent, stillSoapy); }),
+        leadingTo({"Towel",
          [this](pf::SceneObject& towel) {
              if (truckBody) pf::pulse(*truckBody, kTruckBodyPulse);
              pulseWetSheen(true);
@@ -83,7 +83,7 @@ std::vector<DragRow> ExteriorManager::dragTable() {
              pulseWetSheen(false);
              showEffect(waterPs, false);
              pf::pulse(towel, kToolPickUpPulse);
-         }},
+         }}, truckBody),
     };
 }
 

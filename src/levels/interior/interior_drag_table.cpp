@@ -46,7 +46,7 @@ void previewPlace(pf::SceneObject& item, bool held) {
 
 std::vector<DragRow> InteriorManager::dragTable() {
     return {
-        {"PlaceAbleItem",
+        leadingTo({"PlaceAbleItem",
          [](pf::SceneObject& item) {
              pickUpTool(item);
              previewPlace(item, true);
@@ -54,8 +54,8 @@ std::vector<DragRow> InteriorManager::dragTable() {
          [](pf::SceneObject& item) {
              previewPlace(item, false);
              pf::pulse(item, kItemPickUpPulse);
-         }},
-        {"WaterSpray",
+         }}, shadowOf),
+        leadingTo({"WaterSpray",
          [this](pf::SceneObject& gun) {
              pickUpTool(gun);
              pulseChildren(dirtParent, kTargetPulse, notYetWet);
@@ -65,8 +65,8 @@ std::vector<DragRow> InteriorManager::dragTable() {
              putDownRubTool(gun);
              spraying(&gun, false);
              pf::pulse(gun, kSprayPickUpPulse);
-         }},
-        {"sponge",
+         }}, [this](pf::SceneObject&) { return firstTargetLeft(dirtParent, notYetWet); }),
+        leadingTo({"sponge",
          [this](pf::SceneObject& tool) {
              pickUpTool(tool);
              tool.setLocalScale(pf::Vec3::uniform(kSpongeDragScale));
@@ -78,8 +78,8 @@ std::vector<DragRow> InteriorManager::dragTable() {
              showEffect(waterPs, false);
              stopChildPulses(dirtParent, kTargetRest, stillWet);
              pf::pulse(tool, kToolPickUpPulse);
-         }},
-        {"WebCleaner",
+         }}, [this](pf::SceneObject&) { return firstTargetLeft(dirtParent, stillWet); }),
+        leadingTo({"WebCleaner",
          [this](pf::SceneObject& brush) {
              pickUpTool(brush);
              brush.setLocalScale(pf::Vec3::uniform(kBrushDragScale));
@@ -90,9 +90,9 @@ std::vector<DragRow> InteriorManager::dragTable() {
              brush.setLocalScale(pf::Vec3::uniform(kBrushRest));
              stopChildPulses(websParent, kTargetRest, stillThere);
              pf::pulse(brush, kBrushPickUpPulse);
-         }},
+         }}, [this](pf::SceneObject&) { return firstTargetLeft(websParent, stillThere); }),
         rubToolRow({"WaterCleaner", floorWaterParent, waterPs, kTargetPulse, kTargetRest, kToolPickUpPulse}),
-        {"Towel",
+        leadingTo({"Towel",
          [this](pf::SceneObject& towel) {
              pickUpTool(towel);
              if (towelTarget) pf::pulse(*towelTarget, kTargetPulse);
@@ -102,7 +102,7 @@ std::vector<DragRow> InteriorManager::dragTable() {
              showEffect(waterPs, false);
              if (towelTarget) pf::stopPulse(*towelTarget, kTargetRest);
              pf::pulse(towel, kToolPickUpPulse);
-         }},
+         }}, towelTarget),
     };
 }
 

@@ -1,6 +1,7 @@
 // The drag table of the pasta level, in the order its tests are tried: what pressing
 // and releasing each draggable object does besides the pick-up and put-back of every
 // level. Most rows are the cooking kit's (cooking_drag_rows.h).
+#include "framework/drag_actions.h"
 #include "framework/cooking/cooking_drag_rows.h"
 #include "framework/cooking/cooking_spoon.h"
 #include "levels/pasta/pasta_cooking_tools.h"
@@ -41,7 +42,7 @@ std::vector<DragRow> PastaMakingManager::dragTable() {
 
     return {
         // The ingredients are tested first, before any other row.
-        toolRow("PastaIngredent", pressIngredient, releaseIngredient),
+        leadingTo(toolRow("PastaIngredent", pressIngredient, releaseIngredient), potMarker_),
         shadowRow("Stove", kStoveRest, kStovePulse),
         markerRow("pastaPlate", potMarker_, kPotPulse, kToolPulse),
         markerRow("WaterJug", potMarker_, kPotPulse, kToolPulse),

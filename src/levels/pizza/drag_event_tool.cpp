@@ -125,6 +125,12 @@ void DragEventTool::update() {
     finish();
 }
 
+ShowsItsWay::Way DragEventTool::way() const {
+    if (!Manager) return {};
+    const Track line = track();
+    return {line.lower, line.upper};
+}
+
 void DragEventTool::showTheWay(bool on) {
     const Track line = track();
     for (pf::SceneObject* marker : {line.lower, line.upper}) {

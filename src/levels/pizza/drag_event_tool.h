@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/own_way.h"
 #include "platform/component.h"
 #include "platform/math.h"
 
@@ -51,7 +52,7 @@ private:
     std::atomic<Handle> next_{1};
 };
 
-class DragEventTool : public pf::Component {
+class DragEventTool : public pf::Component, public ShowsItsWay {
 public:
     pf::Vec3 screenPoint;  // its depth is the depth of the finger's world point
     pf::Vec3 offset;
@@ -69,6 +70,8 @@ public:
     void onColliderPress() final;
     void onColliderDrag() final;
     void onColliderRelease() final;
+    // The hint hand rolls it between its two markers.
+    Way way() const final;
 
 protected:
     struct Track {

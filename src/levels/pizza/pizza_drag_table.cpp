@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "framework/drag_actions.h"
 #include "framework/cooking/cooking_drag_rows.h"
 #include "framework/tool_effects.h"
 #include "levels/pizza/pizza_manager.h"
@@ -37,6 +38,12 @@ void showShadow(pf::SpriteRenderer* shadow, pf::Color color, bool colliderOn) {
     if (auto* collider = shadow->object().get<pf::BoxCollider>()) collider->setEnabled(colliderOn);
 }
 
+// An egg slot over the bowl that no egg has been broken on yet (a broken egg switches its collider off).
+bool eggSlotOpen(const pf::SceneObject& slot) {
+    const auto* collider = slot.get<pf::BoxCollider>();
+    return collider && collider->enabled();
+}
+
 void setChildImageAlpha(pf::SceneObject& object, float alpha) {
     if (pf::SceneObject* child = object.child(0))
         if (auto* image = child->get<pf::Image>()) image->color = pf::Color::white(alpha);
@@ -49,7 +56,7 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
     return {
         towardsTarget("FloorSpoon", bowl),
         // An egg: as the other tools, and its tray stops pulsing and pulses again with it.
-        toolRow(
+        leadingTo(toolRow(
             "Egg",
             [this](pf::SceneObject& egg) {
                 pf::stopPulse(egg, 1);
@@ -61,6 +68,7 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                 if (egg.parent()) pf::pulse(*egg.parent(), kToolPulse);
                 pf::pulse(egg, kToolPulse);
             }),
+            [this](pf::SceneObject&) { return firstTargetLeft(eggPos, eggSlotOpen); }),
         towardsTarget("DryYeast", bowl),
         towardsTarget("WaterJug", bowl),
         towardsTarget("WiskTool", bowl,
@@ -71,7 +79,7 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                       }),
         towardsTarget("Spoon", doughBoard),
         towardsTarget("SpoonSouseSpreading", doughBoard, [](pf::SceneObject&) { stopLoopEffect(); }),
-        toolRow(
+        leadingTo(toolRow(
             "PlaceAbleItem",
             [plates](pf::SceneObject& piece) {
                 if (auto* placer = piece.get<PizzaIngredientsPlacerController>(); placer && placer->respectiveObjShadow) {
@@ -91,8 +99,8 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                 // well would drift out of step with its plate and the two would cancel.
                 for (pf::SceneObject* plate : plates)
                     if (plate) pf::pulse(*plate, kToolPulse);
-            }),
-        toolRow(
+            }), shadowOf),
+        leadingTo(toolRow(
             "FinalPizaInOven",
             [this](pf::SceneObject& pizza) {
                 if (pizzaCooked) {
@@ -122,7 +130,12 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                     pf::pulse(pizza, kToolPulse);
                 }
             }),
-        toolRow(
+            [this](pf::SceneObject& pizza) -> pf::SceneObject* {
+                auto* controller = pizza.get<finalPizzaInOvenController>();
+                if (pizzaCooked) return controller && controller->objShadow ? &controller->objShadow->object() : nullptr;
+                return ovenEnv ? ovenEnv->child(0) : nullptr;
+            }),
+        leadingTo(toolRow(
             "Pizza",
             [](pf::SceneObject& pizza) {
                 if (auto* placer = pizza.get<finalPizzaInBoxPlacer>())
@@ -136,7 +149,7 @@ std::vector<DragRow> PizzaMakingManager::dragTable() {
                     showShadow(placer->respectiveObjShadow, pf::Color::white(0), false);
                 pf::pulse(pizza, kBoxedPizzaPulse);
                 if (pf::SceneObject* place = pizza.parent()) tint(*place, pf::Color::white(1));
-            }),
+            }), shadowOf),
         deliveryRow(*this, "close-box"),
     };
 }

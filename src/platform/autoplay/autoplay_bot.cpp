@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/autoplay/next_touch.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/random_range.h"
@@ -23,56 +24,6 @@ constexpr std::uint64_t kRetryFrames = 150;
 constexpr float kProbeNudgePixels = 8;
 
 Camera& camera(Engine& e) { return *e.mainCamera(); }
-
-Vec2 screenOf(Engine& e, const SceneObject& o) { return camera(e).worldToScreen(o.worldPosition()); }
-
-bool onScreen(Engine& e, Vec2 p) {
-    const Vec2 s = e.screenSize();
-    return p.x >= 0 && p.y >= 0 && p.x <= s.x && p.y <= s.y;
-}
-
-// Drawn and not see-through: what a child can actually see.
-bool visible(const SceneObject& o) {
-    if (!o.activeInHierarchy() || o.destroyed()) return false;
-    if (const auto* image = o.get<Image>()) return image->enabled() && image->color.a > 0.1f && (image->sprite || image->color.a > 0.3f);
-    if (const auto* sprite = o.get<SpriteRenderer>()) return sprite->enabled() && sprite->sprite && sprite->color.a > 0.1f;
-    return true;
-}
-
-// Half the drawn size in pixels.
-Vec2 halfExtent(Engine& e, const SceneObject& o) {
-    const Vec3 s = o.lossyScale();
-    Vec2 size{1, 1};
-    if (o.isUi()) size = o.rectSize();
-    else if (const auto* sprite = o.get<SpriteRenderer>()) size = sprite->size;
-    const float ppu = camera(e).pixelsPerUnit();
-    return {std::abs(size.x * s.x) * ppu / 2, std::abs(size.y * s.y) * ppu / 2};
-}
-
-// A button that would take a press at the object's own screen point.
-bool pressable(Engine& e, const SceneObject& o) {
-    const Button* button = o.getInParents<Button>();
-    if (!button || !button->interactable || !button->isActiveAndEnabled()) return false;
-    Image* top = e.ui().pressTargetAt(screenOf(e, o));
-    return top && top->object().getInParents<Button>() == button;
-}
-
-std::vector<SceneObject*> pulsing(Engine& e) {
-    std::vector<SceneObject*> out;
-    e.forEachObject([&](SceneObject& o) {
-        if (e.tweens().isPulsing(o) && visible(o) && onScreen(e, screenOf(e, o))) out.push_back(&o);
-    });
-    return out;
-}
-
-// What a child touches when `o` pulses: `o` itself, or, when a whole group pulses, one
-// of the group's items that takes a press.
-SceneObject* pressablePart(Engine& e, SceneObject& o) {
-    if (pressable(e, o)) return &o;
-    for (const auto& item : o.children())
-        if (visible(*item) && onScreen(e, screenOf(e, *item)) && pressable(e, *item)) return item.get();
-    return nullptr;
-}
 
 bool isWithin(const SceneObject& o, const SceneObject* ancestor) {
     for (const SceneObject* p = &o; p; p = p->parent())
@@ -173,21 +124,16 @@ bool AutoplayBot::pressOverlay(InputState& in, Engine& engine) {
 }
 
 void AutoplayBot::idle(InputState& in, Engine& engine) {
-    SceneObject* choice = nullptr;
-    for (SceneObject* o : pulsing(engine)) {
-        auto tried = recentlyTried_.find(o);
-        if (tried != recentlyTried_.end() && frame_ - tried->second < kRetryFrames / 3) continue;
-        if (SceneObject* part = pressablePart(engine, *o)) {
-            choice = part;
-            break;
-        }
-    }
+    SceneObject* choice = nextToTouch(engine, [&](const SceneObject& o) {
+        auto tried = recentlyTried_.find(&o);
+        return tried != recentlyTried_.end() && frame_ - tried->second < kRetryFrames / 3;
+    });
     pickedPulsed_ = choice != nullptr;
     if (!choice && phaseFrames_ > 90) {
         // Nothing to follow: try something that can be picked up, never twice in a row.
         std::vector<SceneObject*> buttons;
         engine.forEachObject([&](SceneObject& o) {
-            if (!o.get<Button>() || !visible(o) || !onScreen(engine, screenOf(engine, o)) || !pressable(engine, o)) return;
+            if (!o.get<Button>() || !visibleToChild(o) || !onScreen(engine, screenOf(engine, o)) || !pressable(engine, o)) return;
             auto tried = recentlyTried_.find(&o);
             if (tried == recentlyTried_.end() || frame_ - tried->second > kRetryFrames) buttons.push_back(&o);
         });
@@ -220,7 +166,10 @@ void AutoplayBot::probe(InputState& in, Engine& engine) {
         return;
     }
     if (phaseFrames_ < kProbeFrames && !gone) {
-        pointer_ = pickedStart_ + Vec2{kProbeNudgePixels, kProbeNudgePixels * 0.5f};
+        // First one way, then the other: a thing that slides on a track may stand at one
+        // end of it and can only come back.
+        const float way = phaseFrames_ < kProbeFrames / 2 ? 1.0f : -1.0f;
+        pointer_ = pickedStart_ + Vec2{kProbeNudgePixels, kProbeNudgePixels * 0.5f} * way;
         return;
     }
     // It stayed put: a tap. Pulsing things are tapped on the spot; others are let go
@@ -232,7 +181,7 @@ void AutoplayBot::probe(InputState& in, Engine& engine) {
 SceneObject* AutoplayBot::chooseTarget(Engine& engine) const {
     SceneObject* best = nullptr;
     float bestDistance = 0;
-    for (SceneObject* o : pulsing(engine)) {
+    for (SceneObject* o : pulsingOnScreen(engine)) {
         if (isWithin(*o, picked_) || pressablePart(engine, *o)) continue;
         const Vec2 p = screenOf(engine, *o);
         const float d = std::hypot(p.x - pointer_.x, p.y - pointer_.y);
@@ -255,7 +204,7 @@ void AutoplayBot::drag(InputState& in, Engine& engine) {
     // is no longer in the finger: a child lets go.
     const Button* button = picked_->get<Button>();
     const bool locked = button && !button->interactable;
-    const bool gone = picked_->destroyed() || !picked_->activeInHierarchy() || !visible(*picked_) || locked;
+    const bool gone = picked_->destroyed() || !picked_->activeInHierarchy() || !visibleToChild(*picked_) || locked;
     const Vec2 held = gone ? pointer_ : screenOf(engine, *picked_);
     const bool following = std::hypot(held.x - pointer_.x, held.y - pointer_.y) < 3.0f * ppu;
     lostFrames_ = following && !gone ? 0 : lostFrames_ + 1;
@@ -264,7 +213,7 @@ void AutoplayBot::drag(InputState& in, Engine& engine) {
         return;
     }
     // Keep rubbing the current target while it can be seen; pick the nearest pulsing one otherwise.
-    if (!target_ || !visible(*target_) || (!engine.tweens().isPulsing(*target_) && chooseTarget(engine))) target_ = chooseTarget(engine);
+    if (!target_ || !visibleToChild(*target_) || (!engine.tweens().isPulsing(*target_) && chooseTarget(engine))) target_ = chooseTarget(engine);
 
     const float t = static_cast<float>(phaseFrames_) * engine.unscaledDeltaTime();
     const float tau = 2 * std::numbers::pi_v<float>;
@@ -274,7 +223,7 @@ void AutoplayBot::drag(InputState& in, Engine& engine) {
         // A scrubbing figure around the target, drifting up and down so that whichever end
         // of the tool does the work passes over it.
         const Vec2 centre = screenOf(engine, *target_);
-        const Vec2 half = halfExtent(engine, *target_);
+        const Vec2 half = halfExtentOnScreen(engine, *target_);
         const float ax = std::max(half.x * 0.8f, 0.5f * ppu);
         const float ay = std::max(half.y * 0.8f, 0.4f * ppu);
         const float drift = std::sin(tau * t * 0.13f) * 1.2f * ppu;
