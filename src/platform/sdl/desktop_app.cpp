@@ -310,6 +310,7 @@ bool DesktopApp::Impl::frame() {
     if (window || screenshot) drawAndPresent(screenshot);
     silentMixer.clearEvents();  // nobody reads them; a long silent session must not pile them up
     if (verdict.stop) return end(verdict.exitCode, false);
+    log.flushIfDue();
     if (window) pace(frameStart);
     return true;
 }
@@ -326,6 +327,7 @@ bool DesktopApp::Impl::end(int code, bool screenshotNow) {
     exitCode = code;
     ended = true;
     if (settings) settings->flush();
+    log.flush();
     return false;
 }
 
@@ -416,6 +418,7 @@ void DesktopApp::Impl::updatePause() {
     mixer->pauseAll(paused);
     if (paused) {
         settings->flush();
+        log.flush();
         if (live) live->cancel();
     }
     lastCounter = SDL_GetPerformanceCounter();
