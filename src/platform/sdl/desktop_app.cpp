@@ -96,6 +96,7 @@ struct DesktopApp::Impl {
     bool ended = false;
     bool quit = false;
     bool appBackground = false, minimized = false, unfocused = false, paused = false;
+    bool paced = true;
     bool cursorShown = true;
     Uint64 lastCounter = 0;
     PixelRect area;
@@ -311,7 +312,7 @@ bool DesktopApp::Impl::frame() {
     silentMixer.clearEvents();  // nobody reads them; a long silent session must not pile them up
     if (verdict.stop) return end(verdict.exitCode, false);
     log.flushIfDue();
-    if (window) pace(frameStart);
+    if (window && paced) pace(frameStart);
     return true;
 }
 
@@ -482,6 +483,8 @@ int DesktopApp::run() {
 Engine& DesktopApp::engine() { return *impl_->engine; }
 
 void DesktopApp::renderFrame() { impl_->drawAndPresent(false); }
+
+void DesktopApp::setPaced(bool paced) { impl_->paced = paced; }
 
 int runDesktop(const std::string& program, const std::vector<std::string>& args, DesktopGame game) {
     const CommandLineResult parsed = parseCommandLine(args);
