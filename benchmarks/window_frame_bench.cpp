@@ -4,7 +4,8 @@
 // over to another, a second of the next one. Once with the renderer SDL picks (OpenGL
 // under Mesa here, GLES2 on a phone) and once with SDL's software renderer, each
 // beside a window floor made the same way in the same iteration: a window of the same
-// size and renderer that clears, copies one full-screen picture and presents.
+// size and renderer that clears, copies one full-screen picture and presents, a few
+// of its frames after every two seconds of the game's.
 //
 // Frames are timed at every present, unpaced and without waiting for the display; the first (the start-up's, timed by the
 // cold start benchmarks) is left out of the figures, and frame 1 is reported alone.
@@ -25,7 +26,7 @@ using bench::Clock;
 constexpr int kFps = 60;
 constexpr long kMostFrames = 200L * kFps;    // longer than any level's autoplayed run
 constexpr long kFramesOfNextScene = kFps;    // timed after a hand-over
-constexpr int kFloorFrames = 240;
+constexpr int kFloorEvery = 120, kFloorFrames = 12;  // floor frames, every so many game frames
 
 struct Renderer {
     const char* name;    // in the benchmark's name
@@ -105,10 +106,22 @@ void BM_WindowFrame(benchmark::State& state, const std::string& scene, Renderer 
             return;
         }
         app.setPaced(false);
+        WindowFloor floor(width, height);
+        if (!floor.ok()) {
+            state.SkipWithError(SDL_GetError());
+            return;
+        }
+        rendererName = floor.rendererName();
         const std::string started = app.engine().sceneName();
         std::vector<double> run;
         long handedOverAt = -1;
         for (long frame = 0; frame < kMostFrames; ++frame) {
+            // The floor's frames between the game's, so that both meet the same load
+            // of a shared machine.
+            if (frame % kFloorEvery == 0) {
+                const std::vector<double> floorRun = floor.frames(kFloorFrames);
+                floorMs.insert(floorMs.end(), floorRun.begin(), floorRun.end());
+            }
             const auto start = Clock::now();
             const bool goesOn = app.frame();
             run.push_back(bench::millisecondsSince(start));
@@ -116,14 +129,6 @@ void BM_WindowFrame(benchmark::State& state, const std::string& scene, Renderer 
             if (handedOverAt < 0 && app.engine().sceneName() != started) handedOverAt = frame;
             if (handedOverAt >= 0 && frame - handedOverAt >= kFramesOfNextScene) break;
         }
-        WindowFloor floor(width, height);
-        if (!floor.ok()) {
-            state.SkipWithError(SDL_GetError());
-            return;
-        }
-        rendererName = floor.rendererName();
-        const std::vector<double> floorRun = floor.frames(kFloorFrames);
-        floorMs.insert(floorMs.end(), floorRun.begin(), floorRun.end());
         if (run.size() < 2) continue;
         frameOne.push_back(run[1]);
         for (std::size_t i = 1; i < run.size(); ++i)

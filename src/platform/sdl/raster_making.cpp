@@ -138,6 +138,7 @@ SDL_Surface* TextureCache::rasterise(File* info, const std::string& svg, int ras
     rasterisedMs_ += ms;
     // The cost a pixel, from the largest raster so far (a small one is mostly the cost of reading the file).
     const double pixels = surface ? static_cast<double>(surface->w) * surface->h : 0;
+    rasterisedPixels_ += pixels;
     if (info && pixels >= info->costLearntFrom) info->msPerPixel = ms / pixels, info->costLearntFrom = pixels;
     return surface;
 }

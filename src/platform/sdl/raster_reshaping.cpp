@@ -101,14 +101,16 @@ void TextureCache::sharpenBand() {
     // resized raster is drawn meanwhile), at what the last band cost a row (reading the
     // file again is part of every band), else at the picture's cost a pixel.
     const double msPerRow = job.msPerRow > 0 ? job.msPerRow : info.msPerPixel * job.width;
-    const double left = rasterisingMs_ * kSharpeningShare - rasterisedMs_;
-    int rows = msPerRow > 0 ? static_cast<int>(left / msPerRow) : 0;
+    const double left = rasterisingMs_ * job.share - (job.ahead ? 0 : rasterisedMs_);
+    int rows = msPerRow > 0 ? static_cast<int>(std::clamp(left / msPerRow, 0.0, static_cast<double>(job.height))) : 0;
     if (rows < kFewestBandRows) {
         // A picture dear to read again gets its fewest rows now and then, in a frame
-        // that rasterised nothing else: it is made sharp in the end, at little cost a frame.
-        if (rasterisedMs_ > 0 || frame_ % kFramesBetweenFewestBands != 0) return;
+        // that rasterised nothing else: it is made sharp in the end, at little cost a
+        // frame. One made ahead gets them every frame: it is wanted when the cover goes.
+        if (!job.ahead && (rasterisedMs_ > 0 || frame_ % kFramesBetweenFewestBands != 0)) return;
         rows = kFewestBandRows;
     }
+    if (job.ahead) rows = std::min(rows, std::max(kFewestBandRows, static_cast<int>(kMakingAheadPixels) / job.width));
     rows = std::min(rows, job.height - job.rowsDone);
     const auto document = svgRows(info.svg, job.width, job.height, job.rowsDone, rows);
     const double before = rasterisedMs_;
@@ -138,6 +140,18 @@ void TextureCache::sharpenBand() {
         SDL_DestroyTexture(t.texture);
         return true;
     });
+}
+
+void TextureCache::beginBandsAhead(File& info, const std::string& file, int width, const Look& look) {
+    if (info.svg.empty()) {
+        std::string error;
+        auto bytes = content_.read(file, &error);
+        if (!bytes) return;  // (read before, for the probe: it is made when drawn)
+        info.svg = std::move(*bytes);
+    }
+    const std::optional<int> height = svgHeightAt(info.svg, width);
+    if (!height || *height <= 0 || *height > kMaxRasterSide) return;
+    sharpening_ = Sharpening{file, look, width, *height, 0, nullptr, 0, kMakingAheadShare, true};
 }
 
 void TextureCache::endSharpening() {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/assets.h"
 #include "platform/sdl/raster_looks.h"
@@ -71,10 +72,7 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
             if (look.angle != 0) chosen = nullptr;
         }
         if (info.plain.plainColour && plainColours_) return &info.plain;
-        // One scale for both sides (the rasteriser keeps the aspect): wide enough
-        // that the drawn height is covered too.
-        const float cap = kMaxRasterSide * std::min(1.0f, info.aspect);
-        const float needed = std::clamp(std::max(std::abs(width), std::abs(height) * info.aspect), 4.0f, cap);
+        const float needed = neededWidth(info, width, height);
         if (!chosen && look.angle != 0 && readable_ && isStampSize(width, height)) {
             // Stamps are untinted, tinted as they are blended: one set serves pieces of
             // every colour (a shower of confetti in four colours).
@@ -94,6 +92,45 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
     }
     if (chosen) chosen->lastUsed = now_;
     return chosen;
+}
+
+float TextureCache::neededWidth(const File& info, float width, float height) const {
+    // One scale for both sides (the rasteriser keeps the aspect): wide enough that the
+    // drawn height is covered too.
+    const float cap = kMaxRasterSide * std::min(1.0f, info.aspect);
+    return std::clamp(std::max(std::abs(width), std::abs(height) * info.aspect), 4.0f, cap);
+}
+
+bool TextureCache::makeAhead(const Sprite& sprite, float width, float height, Look look) {
+    const std::string& file = sprite.filePath;
+    if (broken_.count(file)) return true;
+    if (rasterisedMs_ >= rasterisingMs_ * kMakingAheadShare) return false;
+    if (!isSvg(file)) {
+        get(sprite, width, height, look);  // loaded once, at its own size
+        return true;
+    }
+    File& info = files_[file];
+    const std::string shown = "art/" + sprite.path;
+    if (!info.probed && !probe(info, file, shown)) return true;
+    if (info.plain.plainColour && plainColours_) return true;
+    look.angle = 0;
+    look.tint = look.tint.withAlpha(1);
+    const float needed = neededWidth(info, width, height);
+    float distance = 0;
+    if (Texture* t = nearest(info, needed, look, distance); t && !t->resized && distance <= std::log(kExactRange) + 1e-4f) {
+        t->lastUsed = now_;  // kept until it is drawn
+        return true;
+    }
+    const int w = static_cast<int>(std::lround(needed));
+    const double pixels = needed * needed / info.aspect;
+    const bool asDrawn = !look.mirrorX && !look.mirrorY && look.tint == Color::white();
+    if (asDrawn && pixels > kMakingAheadPixels) {
+        if (!sharpening_) beginBandsAhead(info, file, w, look);
+        return true;  // (made over the next frames, beside the others)
+    }
+    if (rasterisedPixels_ > 0 && rasterisedPixels_ + pixels > kMakingAheadPixels) return false;
+    load(info, file, w, 0, look, shown);
+    return true;
 }
 
 // The raster nearest in size to `needed` of those mirrored and tinted as `look` asks.
@@ -158,6 +195,7 @@ void TextureCache::endFrame(double now) {
     ++frame_;
     freshThisFrame_ = stampsThisFrame_ = 0;
     rasterisedMs_ = 0;
+    rasterisedPixelsLastFrame_ = std::exchange(rasterisedPixels_, 0);
     resizedPixelsThisFrame_ = 0;
     now_ = now;
     for (auto& [file, info] : files_) {

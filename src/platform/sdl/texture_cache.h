@@ -31,6 +31,10 @@
 //    software renderer off its fast copy); one whose tint keeps changing is tinted
 //    from its untinted raster while copying;
 //  - PNG art is loaded once, and mirrored or tinted copies of it made as drawn.
+//  - what a scene will draw once a cover goes (a loading panel over it, or the next
+//    scene while the panel is up) is made ahead at its drawn size, a share of each
+//    frame's time (kMakingAheadShare), a large picture a band of rows a frame, so
+//    that no frame, the first after the cover included, makes many pictures at once.
 // Rasters not drawn for a while are dropped, large ones, resized ones and stamps
 // sooner. A large picture (a background) is rasterised a band at a time straight into
 // its texture, and the last frame's cover goes before a new one's raster is made, so
@@ -85,6 +89,8 @@ public:
     static constexpr float kResizedPixelsPerFrame = 512 * 1024;  // resized in memory
     static constexpr float kSmallestResized = 128 * 128;  // smaller ones are cheap to rasterise or scale
     static constexpr double kSharpeningShare = 0.3;  // of that time, for a band of a sharp raster
+    static constexpr double kMakingAheadShare = 4;   // that time times this, for pictures made ahead (and as much for a band of one)
+    static constexpr double kMakingAheadPixels = 128 * 1024;  // and at most so many pixels a frame; larger ones in bands
     static constexpr int kFewestBandRows = 8;
     static constexpr unsigned long kFramesBetweenFewestBands = 8;        // a sharp raster's band when nothing else was rasterised
     static constexpr int kSteadyDraws = 20;          // a resized raster drawn this often is made sharp
@@ -121,6 +127,11 @@ public:
     // it does not have of the tint is left to the copy); nullptr when the art cannot
     // be read (logged once per file).
     const Texture* get(const Sprite& sprite, float width, float height, Look look = {});
+    // Makes ahead the upright raster `sprite` will be drawn with at `width` x `height`
+    // pixels, while this frame's time and pixels for making ahead last (a large picture
+    // a band of rows a frame, from the end of this frame on). False once they are spent
+    // (the rest waits for the next frame).
+    bool makeAhead(const Sprite& sprite, float width, float height, Look look = {});
     // Off, plain-colour pictures are rasterised like any other (the general drawing
     // path, which the fast ones are compared with).
     void setPlainColours(bool on) { plainColours_ = on; }
@@ -136,6 +147,8 @@ public:
     void dropTextures();
     // Rasters held for one file (tests and diagnostics).
     std::size_t rasterCount(const std::string& file) const;
+    // Pixels of SVG art the last frame rasterised (tests and diagnostics).
+    double rasterisedPixelsLastFrame() const { return rasterisedPixelsLastFrame_; }
     // Whether a sharp raster is being made, a band of rows a frame (tests and diagnostics).
     bool sharpening() const { return sharpening_.has_value(); }
     // The time a frame may spend rasterising SVG art beyond pictures' first rasters
@@ -159,6 +172,10 @@ private:
     Texture* choose(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
     Texture* stamp(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
     Texture* nearest(File& info, float needed, const Look& look, float& distance);
+    // The raster width that covers `width` x `height` drawn (one scale for both sides).
+    float neededWidth(const File& info, float width, float height) const;
+    // Begins the banded making of `file`'s sharp raster `width` wide, for makeAhead.
+    void beginBandsAhead(File& info, const std::string& file, int width, const Look& look);
     bool mayRasteriseAgain(File& info) const;
     // Whether rasterising `pixels` more of the picture fits in this frame's time.
     bool rasterisingFits(const File& info, double pixels) const { return rasterisedMs_ + info.msPerPixel * pixels <= rasterisingMs_; }
@@ -197,6 +214,8 @@ private:
         int width = 0, height = 0, rowsDone = 0;
         SDL_Surface* surface = nullptr;  // the whole raster, upright, in the renderer's format
         double msPerRow = 0;             // what the last band cost
+        double share = kSharpeningShare;  // of the frame's rasterising time, for a band
+        bool ahead = false;               // made ahead, not for a resized raster
     };
     std::optional<Sharpening> sharpening_;
     std::set<std::string> broken_;
@@ -204,6 +223,7 @@ private:
     int freshThisFrame_ = 0, stampsThisFrame_ = 0;
     double rasterisingMs_ = kRasterisingMsPerFrame, rasterisedMs_ = 0;  // of this frame
     float resizedPixelsThisFrame_ = 0;
+    double rasterisedPixels_ = 0, rasterisedPixelsLastFrame_ = 0;
     double now_ = 0;
     bool frameBegun_ = false;
     std::string firstThisFrame_, previousFirst_;  // the file each frame asked for first
