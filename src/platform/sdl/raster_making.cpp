@@ -199,7 +199,7 @@ TextureCache::Texture* TextureCache::loadInBands(File& info, const std::string& 
         info.svg = std::move(*bytes);
     }
     const std::optional<int> height = svgHeightAt(info.svg, width);
-    if (!height || *height <= 0 || *height > kMaxRasterSide) return nullptr;
+    if (!height || *height <= 0 || *height > maxRasterSide_) return nullptr;
     const Uint32 format = rendererFormat();
     SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width, *height);
     void* pixels = nullptr;

@@ -150,7 +150,7 @@ void TextureCache::beginBandsAhead(File& info, const std::string& file, int widt
         info.svg = std::move(*bytes);
     }
     const std::optional<int> height = svgHeightAt(info.svg, width);
-    if (!height || *height <= 0 || *height > kMaxRasterSide) return;
+    if (!height || *height <= 0 || *height > maxRasterSide_) return;
     sharpening_ = Sharpening{file, look, width, *height, 0, nullptr, 0, kMakingAheadShare, true};
 }
 

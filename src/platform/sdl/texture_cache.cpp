@@ -28,6 +28,16 @@ constexpr unsigned long kFreshWindow = 60;   // the "second" of kFreshRastersPer
 
 }  // namespace
 
+TextureCache::TextureCache(SDL_Renderer* renderer, Log& log, const ContentSource& content)
+    : renderer_(renderer), log_(log), content_(content) {
+    // A raster larger than the renderer's textures may be would fail; one capped below
+    // its drawn size is scaled up every frame (and the software renderer then makes a
+    // screen-sized buffer for each such copy).
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+        maxRasterSide_ = std::min({kMaxRasterSide, info.max_texture_width, info.max_texture_height});
+}
+
 TextureCache::~TextureCache() { dropTextures(); }
 
 void TextureCache::dropTextures() {
@@ -97,7 +107,7 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
 float TextureCache::neededWidth(const File& info, float width, float height) const {
     // One scale for both sides (the rasteriser keeps the aspect): wide enough that the
     // drawn height is covered too.
-    const float cap = kMaxRasterSide * std::min(1.0f, info.aspect);
+    const float cap = maxRasterSide_ * std::min(1.0f, info.aspect);
     return std::clamp(std::max(std::abs(width), std::abs(height) * info.aspect), 4.0f, cap);
 }
 

@@ -79,7 +79,7 @@ public:
     static constexpr int kSteadyTurns = 20;
     static constexpr std::size_t kMostTurnedRasters = 8;  // a picture's angles with rasters of their own
     static constexpr std::size_t kMostStamps = 1024;      // a small picture's stamps (16 kB each at most)
-    static constexpr int kMaxRasterSide = 4096;
+    static constexpr int kMaxRasterSide = 8192;  // where the renderer's textures may be as large (a background at 4K is 4800 px wide)
     static constexpr float kLargestStamp = 64;  // pixels, the longer side
     static constexpr float kStampAngleStep = 10;  // degrees
     static constexpr float kStampRange = 1.12f;  // a piece of a shower drawn a little larger or smaller shows no difference
@@ -118,7 +118,7 @@ public:
     };
 
     // Pictures are read from `content`.
-    TextureCache(SDL_Renderer* renderer, Log& log, const ContentSource& content) : renderer_(renderer), log_(log), content_(content) {}
+    TextureCache(SDL_Renderer* renderer, Log& log, const ContentSource& content);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -204,6 +204,7 @@ private:
     void failed(const std::string& file, const std::string& shown, const std::string& why);
 
     SDL_Renderer* renderer_;
+    int maxRasterSide_ = kMaxRasterSide;  // what the renderer's textures allow
     Log& log_;
     const ContentSource& content_;
     std::map<std::string, File> files_;

@@ -39,7 +39,10 @@ TEST_P(MakingAhead, NoFrameButTheFirstRasterisesMuchOfTheScreen) {
     settings.setInt(ft::keys::kConsentSet, 1);
     ft::testing::GameRun run({.settings = &settings, .width = kWidth, .height = kHeight});
     ASSERT_TRUE(run.load("0Title"));
-    if (std::string(c.scene) != "0Title") ASSERT_TRUE(run.load(c.scene));
+    const bool fromTheTitle = std::string(c.scene) == "0Title";
+    if (!fromTheTitle) {
+        ASSERT_TRUE(run.load(c.scene));
+    }
     testing::Offscreen screen(kWidth, kHeight);
     ASSERT_TRUE(screen.ok());
     screen.render(run.engine());  // the scene's first frame, loaded at once: everything is made here
@@ -61,8 +64,9 @@ TEST_P(MakingAhead, NoFrameButTheFirstRasterisesMuchOfTheScreen) {
         ASSERT_LE(made, most) << "frame " << frame << " (" << frame / 60.0 << " s) in " << run.engine().sceneName() << " rasterised "
                               << made / (kWidth * kHeight) << " of the screen";
     }
-    if (std::string(c.scene) == "0Title")
+    if (fromTheTitle) {
         EXPECT_GE(scenesSeen.size(), 3u) << "the bot went from the title through the selection into a level";
+    }
 }
 
 // From the title, two scene changes behind the loading panel and a level's overlay;
@@ -71,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, MakingAhead,
                          ::testing::Values(PlayCase{"0Title", 14}, PlayCase{"2TruckExterior", 3.5}, PlayCase{"3TruckInterior", 3.5},
                                            PlayCase{"4TruckDecoration", 3.5}, PlayCase{"5BurgarMaking", 3.5},
                                            PlayCase{"6PastaMaking", 3.5}, PlayCase{"7PizzaMaking", 3.5}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+                         [](const auto& param) { return std::string(param.param.scene); });
 
 }  // namespace
 }  // namespace pf
