@@ -93,7 +93,7 @@ void TextureCache::drawnResized(File& info, const std::string& file, Texture& t)
 
 // One band of rows of the sharp raster being made, as many as this frame's fresh
 // pixels allow; the finished raster takes the place of the resized one.
-void TextureCache::sharpenBand() {
+void TextureCache::sharpenBand(bool rest) {
     if (!sharpening_) return;
     Sharpening& job = *sharpening_;
     File& info = files_[job.file];
@@ -107,15 +107,20 @@ void TextureCache::sharpenBand() {
         // A picture dear to read again gets its fewest rows now and then, in a frame
         // that rasterised nothing else: it is made sharp in the end, at little cost a
         // frame. One made ahead gets them every frame: it is wanted when the cover goes.
-        if (!job.ahead && (rasterisedMs_ > 0 || frame_ % kFramesBetweenFewestBands != 0)) return;
+        if (!job.ahead && !rest && (rasterisedMs_ > 0 || frame_ % kFramesBetweenFewestBands != 0)) return;
         rows = kFewestBandRows;
     }
-    if (job.ahead) rows = std::min(rows, std::max(kFewestBandRows, static_cast<int>(kMakingAheadPixels) / job.width));
+    if (job.ahead || rest) rows = std::min(rows, std::max(kFewestBandRows, static_cast<int>(kMakingAheadPixels) / job.width));
+
     rows = std::min(rows, job.height - job.rowsDone);
     const auto document = svgRows(info.svg, job.width, job.height, job.rowsDone, rows);
     const double before = rasterisedMs_;
     SDL_Surface* band = document ? rasterise(nullptr, *document, 0, 0) : nullptr;
     job.msPerRow = (rasterisedMs_ - before) / rows;
+    if (job.ahead) {
+        bandAhead(band, rows);
+        return;
+    }
     if (!job.surface && band) job.surface = SDL_CreateRGBSurfaceWithFormat(0, job.width, job.height, 32, band->format->format);
     if (!band || !job.surface || band->format->format != job.surface->format->format || band->w != job.width) {
         SDL_FreeSurface(band);
@@ -142,6 +147,41 @@ void TextureCache::sharpenBand() {
     });
 }
 
+void TextureCache::bandAhead(SDL_Surface* band, int rows) {
+    Sharpening& job = *sharpening_;
+    const Uint32 format = rendererFormat();
+    if (!job.texture)
+        job.texture = SDL_CreateTexture(renderer_, format, readable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, job.width, job.height);
+    const int count = band ? std::min(rows, band->h) : 0;
+    job.rows.resize(static_cast<std::size_t>(job.width) * static_cast<std::size_t>(std::max(count, 0)));
+    const int pitch = job.width * 4;
+    bool made = job.texture && count > 0 && band->w == job.width &&
+                SDL_ConvertPixels(job.width, count, band->format->format, band->pixels, band->pitch, format, job.rows.data(), pitch) == 0;
+    // Opaque but for the outermost ring of pixels, as whole rasters are judged.
+    const Uint32 alpha = made ? band->format->Amask : 0;
+    for (int y = 0; y < count && alpha && job.opaque; ++y) {
+        const int row = job.rowsDone + y;
+        if (row == 0 || row == job.height - 1) continue;
+        const auto* pixels = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(band->pixels) + y * band->pitch);
+        for (int x = 1; x + 1 < job.width && job.opaque; ++x) job.opaque = (pixels[x] & alpha) == alpha;
+    }
+    const SDL_Rect place{0, job.rowsDone, job.width, count};
+    made = made && SDL_UpdateTexture(job.texture, &place, job.rows.data(), pitch) == 0;
+    SDL_FreeSurface(band);
+    if (!made) {
+        endSharpening();  // it is made when first drawn instead
+        return;
+    }
+    job.rowsDone += count;
+    if (job.rowsDone < job.height) return;
+    SDL_Texture* texture = std::exchange(job.texture, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    files_[job.file].rasters.push_back(
+        Texture{.texture = texture, .width = job.width, .height = job.height, .uprightWidth = job.width, .opaque = job.opaque, .lastUsed = now_,
+                .madeAhead = true});
+    sharpening_.reset();
+}
+
 void TextureCache::beginBandsAhead(File& info, const std::string& file, int width, const Look& look) {
     if (info.svg.empty()) {
         std::string error;
@@ -151,11 +191,12 @@ void TextureCache::beginBandsAhead(File& info, const std::string& file, int widt
     }
     const std::optional<int> height = svgHeightAt(info.svg, width);
     if (!height || *height <= 0 || *height > maxRasterSide_) return;
-    sharpening_ = Sharpening{file, look, width, *height, 0, nullptr, 0, kMakingAheadShare, true};
+    sharpening_ = Sharpening{.file = file, .look = look, .width = width, .height = *height, .share = kMakingAheadShare, .ahead = true};
 }
 
 void TextureCache::endSharpening() {
     if (sharpening_) SDL_FreeSurface(sharpening_->surface);
+    if (sharpening_ && sharpening_->texture) SDL_DestroyTexture(sharpening_->texture);
     sharpening_.reset();
 }
 

@@ -60,6 +60,8 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
     if (broken_.count(file)) return nullptr;
     const std::string shown = "art/" + sprite.path;
     if (!frameBegun_) frameBegun_ = true, firstThisFrame_ = file;
+    // Drawn before it was made ahead to the end: the rest of it now (less than the whole).
+    while (sharpening_ && sharpening_->ahead && sharpening_->file == file) sharpenBand(true);
     File& info = files_[file];
     look.tint = look.tint.withAlpha(1);
     Texture* chosen = nullptr;
@@ -100,7 +102,7 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
             if (chosen) info.madeAt.push_back(frame_), ++freshThisFrame_;
         }
     }
-    if (chosen) chosen->lastUsed = now_;
+    if (chosen) chosen->lastUsed = now_, chosen->madeAhead = false;
     return chosen;
 }
 
@@ -139,7 +141,7 @@ bool TextureCache::makeAhead(const Sprite& sprite, float width, float height, Lo
         return true;  // (made over the next frames, beside the others)
     }
     if (rasterisedPixels_ > 0 && rasterisedPixels_ + pixels > kMakingAheadPixels) return false;
-    load(info, file, w, 0, look, shown);
+    if (Texture* made = load(info, file, w, 0, look, shown)) made->madeAhead = true;
     return true;
 }
 
@@ -224,6 +226,10 @@ void TextureCache::endFrame(double now) {
             double keep = large && now_ - pictureLastDrawn > kKeepLargeSeconds ? kKeepLargeSeconds : kKeepSeconds;
             if (t.resized) keep = std::min(keep, kKeepResizedSeconds);
             if (t.stamp) keep = std::min(keep, kKeepStampSeconds);
+            // One made ahead at a size the picture did not come to be drawn at goes as
+            // soon as it is no longer asked for (the picture drawn at another size keeps
+            // a large raster otherwise).
+            if (t.madeAhead && now_ - t.lastUsed > kKeepLargeSeconds) keep = 0;
             const auto shared = sharedLastDrawn.find(t.texture);
             const double lastUsed = shared == sharedLastDrawn.end() ? t.lastUsed : std::max(t.lastUsed, shared->second);
             if (now_ - lastUsed <= keep) return false;

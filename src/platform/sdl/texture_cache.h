@@ -115,6 +115,7 @@ public:
         bool stamp = false;    // a small picture turned in memory
         bool alias = false;    // another angle's stamp, the same pixels (the texture is that stamp's)
         int draws = 0;         // times drawn (resized rasters only)
+        bool madeAhead = false;  // made for a picture not yet drawn at this size: dropped soon when it is not
     };
 
     // Pictures are read from `content`.
@@ -187,7 +188,10 @@ private:
     Texture* resized(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
     // A resized raster drawn again: once it is steady, its sharp replacement is begun.
     void drawnResized(File& info, const std::string& file, Texture& t);
-    void sharpenBand();
+    // `rest`: a band whatever this frame's time (the picture made ahead is drawn before it is done).
+    void sharpenBand(bool rest = false);
+    // Puts `band` (the next `rows` rows, taken) of the picture made ahead into its texture.
+    void bandAhead(SDL_Surface* band, int rows);
     void dropReplacedCover(const std::string& file);
     void endSharpening();
     static std::size_t turnedRasters(const File& info);
@@ -216,7 +220,12 @@ private:
         SDL_Surface* surface = nullptr;  // the whole raster, upright, in the renderer's format
         double msPerRow = 0;             // what the last band cost
         double share = kSharpeningShare;  // of the frame's rasterising time, for a band
-        bool ahead = false;               // made ahead, not for a resized raster
+        // Made ahead (not for a resized raster): its bands go straight into its
+        // texture, so that the picture is never held twice while it is made.
+        bool ahead = false;
+        SDL_Texture* texture = nullptr;
+        bool opaque = true;
+        std::vector<std::uint32_t> rows;  // a band in the renderer's format
     };
     std::optional<Sharpening> sharpening_;
     std::set<std::string> broken_;
