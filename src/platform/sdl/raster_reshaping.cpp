@@ -110,7 +110,7 @@ void TextureCache::sharpenBand(bool rest) {
         if (!job.ahead && !rest && (rasterisedMs_ > 0 || frame_ % kFramesBetweenFewestBands != 0)) return;
         rows = kFewestBandRows;
     }
-    if (job.ahead || rest) rows = std::min(rows, std::max(kFewestBandRows, static_cast<int>(kMakingAheadPixels) / job.width));
+    if (job.ahead || rest) rows = std::min(rows, std::max(kFewestBandRows, static_cast<int>(aheadPixels_) / job.width));
 
     rows = std::min(rows, job.height - job.rowsDone);
     const auto document = svgRows(info.svg, job.width, job.height, job.rowsDone, rows);

@@ -136,11 +136,11 @@ bool TextureCache::makeAhead(const Sprite& sprite, float width, float height, Lo
     const int w = static_cast<int>(std::lround(needed));
     const double pixels = needed * needed / info.aspect;
     const bool asDrawn = !look.mirrorX && !look.mirrorY && look.tint == Color::white();
-    if (asDrawn && pixels > kMakingAheadPixels) {
+    if (asDrawn && pixels > aheadPixels_) {
         if (!sharpening_) beginBandsAhead(info, file, w, look);
         return true;  // (made over the next frames, beside the others)
     }
-    if (rasterisedPixels_ > 0 && rasterisedPixels_ + pixels > kMakingAheadPixels) return false;
+    if (rasterisedPixels_ > 0 && rasterisedPixels_ + pixels > aheadPixels_) return false;
     if (Texture* made = load(info, file, w, 0, look, shown)) made->madeAhead = true;
     return true;
 }
@@ -208,6 +208,10 @@ void TextureCache::endFrame(double now) {
     freshThisFrame_ = stampsThisFrame_ = 0;
     rasterisedMs_ = 0;
     rasterisedPixelsLastFrame_ = std::exchange(rasterisedPixels_, 0);
+    // A larger screen has larger pictures to make ahead in the same time before a cover goes.
+    int screenWidth = 0, screenHeight = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &screenWidth, &screenHeight) == 0)
+        aheadPixels_ = kMakingAheadPixels * std::max(1.0, static_cast<double>(screenWidth) * screenHeight / (1920.0 * 1080.0));
     resizedPixelsThisFrame_ = 0;
     now_ = now;
     for (auto& [file, info] : files_) {

@@ -90,7 +90,7 @@ public:
     static constexpr float kSmallestResized = 128 * 128;  // smaller ones are cheap to rasterise or scale
     static constexpr double kSharpeningShare = 0.3;  // of that time, for a band of a sharp raster
     static constexpr double kMakingAheadShare = 4;   // that time times this, for pictures made ahead (and as much for a band of one)
-    static constexpr double kMakingAheadPixels = 128 * 1024;  // and at most so many pixels a frame; larger ones in bands
+    static constexpr double kMakingAheadPixels = 128 * 1024;  // and at most so many pixels a frame at 1080p (more on a larger screen); larger ones in bands
     static constexpr int kFewestBandRows = 8;
     static constexpr unsigned long kFramesBetweenFewestBands = 8;        // a sharp raster's band when nothing else was rasterised
     static constexpr int kSteadyDraws = 20;          // a resized raster drawn this often is made sharp
@@ -234,6 +234,7 @@ private:
     double rasterisingMs_ = kRasterisingMsPerFrame, rasterisedMs_ = 0;  // of this frame
     float resizedPixelsThisFrame_ = 0;
     double rasterisedPixels_ = 0, rasterisedPixelsLastFrame_ = 0;
+    double aheadPixels_ = kMakingAheadPixels;  // a frame's, for this screen
     double now_ = 0;
     bool frameBegun_ = false;
     std::string firstThisFrame_, previousFirst_;  // the file each frame asked for first
