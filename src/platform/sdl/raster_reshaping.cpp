@@ -110,7 +110,12 @@ void TextureCache::sharpenBand(bool rest) {
         if (!job.ahead && !rest && (rasterisedMs_ > 0 || frame_ % kFramesBetweenFewestBands != 0)) return;
         rows = kFewestBandRows;
     }
-    if (job.ahead || rest) rows = std::min(rows, std::max(kFewestBandRows, static_cast<int>(aheadPixels_) / job.width));
+    // A picture made ahead gets its frame's pixels whatever a band was timed at: each
+    // band reads the whole picture again, and timed bands of a 4K background were too
+    // few rows to be done before the cover went.
+    const int aheadRows = std::max(kFewestBandRows, static_cast<int>(aheadPixels_) / job.width);
+    if (job.ahead) rows = aheadRows;
+    if (rest) rows = std::min(rows, aheadRows);
 
     rows = std::min(rows, job.height - job.rowsDone);
     const auto document = svgRows(info.svg, job.width, job.height, job.rowsDone, rows);
