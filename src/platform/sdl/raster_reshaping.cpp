@@ -93,30 +93,30 @@ void TextureCache::drawnResized(File& info, const std::string& file, Texture& t)
 
 // One band of rows of the sharp raster being made, as many as this frame's fresh
 // pixels allow; the finished raster takes the place of the resized one.
-void TextureCache::sharpenBand(bool rest) {
+void TextureCache::sharpenBand() {
     if (!sharpening_) return;
     Sharpening& job = *sharpening_;
     File& info = files_[job.file];
-    // As many rows as its share of the frame's time allows (it is not urgent: the
-    // resized raster is drawn meanwhile), at what the last band cost a row (reading the
-    // file again is part of every band), else at the picture's cost a pixel.
-    const double msPerRow = job.msPerRow > 0 ? job.msPerRow : info.msPerPixel * job.width;
-    const double left = rasterisingMs_ * job.share - (job.ahead ? 0 : rasterisedMs_);
-    int rows = msPerRow > 0 ? static_cast<int>(std::clamp(left / msPerRow, 0.0, static_cast<double>(job.height))) : 0;
-    if (rows < kFewestBandRows) {
-        // A picture dear to read again gets its fewest rows now and then, in a frame
-        // that rasterised nothing else: it is made sharp in the end, at little cost a
-        // frame. One made ahead gets them every frame: it is wanted when the cover goes.
-        if (!job.ahead && !rest && (rasterisedMs_ > 0 || frame_ % kFramesBetweenFewestBands != 0)) return;
-        rows = kFewestBandRows;
+    int rows = 0;
+    if (job.ahead) {
+        // A picture made ahead gets its frame's pixels whatever a band was timed at: each
+        // band reads the whole picture again, and timed bands of a 4K background were
+        // too few rows to be done before the cover went.
+        rows = std::max(kFewestBandRows, static_cast<int>(aheadPixels_) / job.width);
+    } else {
+        // As many rows as its share of the frame's time allows (it is not urgent: the
+        // resized raster is drawn meanwhile), at what the last band cost a row (reading
+        // the file again is part of every band), else at the picture's cost a pixel.
+        const double msPerRow = job.msPerRow > 0 ? job.msPerRow : info.msPerPixel * job.width;
+        const double left = rasterisingMs_ * kSharpeningShare - rasterisedMs_;
+        rows = msPerRow > 0 ? static_cast<int>(std::clamp(left / msPerRow, 0.0, static_cast<double>(job.height))) : 0;
+        if (rows < kFewestBandRows) {
+            // A picture dear to read again gets its fewest rows now and then, in a frame
+            // that rasterised nothing else: it is made sharp in the end, at little cost a frame.
+            if (rasterisedMs_ > 0 || frame_ % kFramesBetweenFewestBands != 0) return;
+            rows = kFewestBandRows;
+        }
     }
-    // A picture made ahead gets its frame's pixels whatever a band was timed at: each
-    // band reads the whole picture again, and timed bands of a 4K background were too
-    // few rows to be done before the cover went.
-    const int aheadRows = std::max(kFewestBandRows, static_cast<int>(aheadPixels_) / job.width);
-    if (job.ahead) rows = aheadRows;
-    if (rest) rows = std::min(rows, aheadRows);
-
     rows = std::min(rows, job.height - job.rowsDone);
     const auto document = svgRows(info.svg, job.width, job.height, job.rowsDone, rows);
     const double before = rasterisedMs_;
@@ -196,7 +196,7 @@ void TextureCache::beginBandsAhead(File& info, const std::string& file, int widt
     }
     const std::optional<int> height = svgHeightAt(info.svg, width);
     if (!height || *height <= 0 || *height > maxRasterSide_) return;
-    sharpening_ = Sharpening{.file = file, .look = look, .width = width, .height = *height, .share = kMakingAheadShare, .ahead = true};
+    sharpening_ = Sharpening{.file = file, .look = look, .width = width, .height = *height, .ahead = true};
 }
 
 void TextureCache::endSharpening() {

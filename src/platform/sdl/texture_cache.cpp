@@ -61,7 +61,7 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
     const std::string shown = "art/" + sprite.path;
     if (!frameBegun_) frameBegun_ = true, firstThisFrame_ = file;
     // Drawn before it was made ahead to the end: the rest of it now (less than the whole).
-    while (sharpening_ && sharpening_->ahead && sharpening_->file == file) sharpenBand(true);
+    while (sharpening_ && sharpening_->ahead && sharpening_->file == file) sharpenBand();
     File& info = files_[file];
     look.tint = look.tint.withAlpha(1);
     Texture* chosen = nullptr;

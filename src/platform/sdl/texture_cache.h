@@ -89,7 +89,7 @@ public:
     static constexpr float kResizedPixelsPerFrame = 512 * 1024;  // resized in memory
     static constexpr float kSmallestResized = 128 * 128;  // smaller ones are cheap to rasterise or scale
     static constexpr double kSharpeningShare = 0.3;  // of that time, for a band of a sharp raster
-    static constexpr double kMakingAheadShare = 4;   // that time times this, for pictures made ahead (and as much for a band of one)
+    static constexpr double kMakingAheadShare = 4;   // that time times this, for pictures made ahead
     static constexpr double kMakingAheadPixels = 128 * 1024;  // and at most so many pixels a frame at 1080p (more on a larger screen); larger ones in bands
     static constexpr int kFewestBandRows = 8;
     static constexpr unsigned long kFramesBetweenFewestBands = 8;        // a sharp raster's band when nothing else was rasterised
@@ -188,8 +188,7 @@ private:
     Texture* resized(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
     // A resized raster drawn again: once it is steady, its sharp replacement is begun.
     void drawnResized(File& info, const std::string& file, Texture& t);
-    // `rest`: a band whatever this frame's time (the picture made ahead is drawn before it is done).
-    void sharpenBand(bool rest = false);
+    void sharpenBand();
     // Puts `band` (the next `rows` rows, taken) of the picture made ahead into its texture.
     void bandAhead(SDL_Surface* band, int rows);
     void dropReplacedCover(const std::string& file);
@@ -219,7 +218,6 @@ private:
         int width = 0, height = 0, rowsDone = 0;
         SDL_Surface* surface = nullptr;  // the whole raster, upright, in the renderer's format
         double msPerRow = 0;             // what the last band cost
-        double share = kSharpeningShare;  // of the frame's rasterising time, for a band
         // Made ahead (not for a resized raster): its bands go straight into its
         // texture, so that the picture is never held twice while it is made.
         bool ahead = false;
