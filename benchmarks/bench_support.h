@@ -42,23 +42,37 @@ inline pf::CommandLine headlessRun(const std::string& scene, int width, int heig
 }
 
 struct FrameStats {
-    double median = 0, worst = 0;
+    double median = 0, p99 = 0, worst = 0;
 };
 
 inline FrameStats statsOf(std::vector<double> ms) {
     if (ms.empty()) return {};
     std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.back()};
+    return {ms[ms.size() / 2], ms[(ms.size() - 1) * 99 / 100], ms.back()};
 }
 
-// Median and worst in ms, and as multiples of the floor when it was measured.
+// Median, 99th percentile and worst in ms, and as multiples of the floor when it
+// was measured.
 inline void report(benchmark::State& state, FrameStats stats, double floorMs) {
     state.counters["median_ms"] = stats.median;
+    state.counters["p99_ms"] = stats.p99;
     state.counters["worst_ms"] = stats.worst;
     if (floorMs > 0) {
         state.counters["median_x_floor"] = stats.median / floorMs;
+        state.counters["p99_x_floor"] = stats.p99 / floorMs;
         state.counters["worst_x_floor"] = stats.worst / floorMs;
     }
+}
+
+// The floor's full-screen opaque picture: noise, which no renderer can shortcut.
+inline SDL_Texture* noisePicture(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return nullptr;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xff000000u | static_cast<Uint32>(i * 2654435761u >> 8);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return texture;
 }
 
 // Clear, one full-screen opaque copy and present with SDL's software renderer on
@@ -68,12 +82,7 @@ public:
     FloorScreen(int width, int height) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        if (renderer_) texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-        if (!texture_) return;
-        std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
-        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xff000000u | static_cast<Uint32>(i * 2654435761u >> 8);
-        SDL_UpdateTexture(texture_, nullptr, pixels.data(), width * 4);
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        if (renderer_) texture_ = noisePicture(renderer_, width, height);
     }
     ~FloorScreen() {
         if (texture_) SDL_DestroyTexture(texture_);

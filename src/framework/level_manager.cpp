@@ -175,7 +175,8 @@ void LevelManager::LoadSelectionScene(const std::string& scene) {
 
 void LevelManager::DotsAnim() {
     startRoutine(runLoadingRoutine(
-        *this, {Main::loadingPanel, "tweenOnUpdateCallBack", config_.logsAnimationStartedOnSceneChange, [this] { LoadNextScene(); }}));
+        *this, {Main::loadingPanel, "tweenOnUpdateCallBack", config_.logsAnimationStartedOnSceneChange, [this] { LoadNextScene(); },
+                       sceneName}));
 }
 
 void LevelManager::LoadNextScene() { loadSceneBehindPanel(engine(), sceneName); }

@@ -239,12 +239,11 @@ void Engine::loadScene(std::string_view name, std::function<void()> onFailure) {
 
 bool Engine::loadSceneNow(std::string_view name) { return buildScene(name); }
 
-bool Engine::buildScene(std::string_view name) {
+std::optional<std::vector<std::unique_ptr<SceneObject>>> Engine::readScene(std::string_view name) {
     auto it = catalogue_.find(name);
     if (it == catalogue_.end()) {
         lastLoadError_ = "Scene \"" + std::string(name) + "\" is not a known scene";
-        log_.error(lastLoadError_);
-        return false;
+        return std::nullopt;
     }
     const std::string shown = "content/scenes/" + it->second;
     std::string error;
@@ -254,15 +253,23 @@ bool Engine::buildScene(std::string_view name) {
     else error = "Scene \"" + std::string(name) + "\" cannot be loaded: " + error;
     if (!json) {
         lastLoadError_ = error;
-        log_.error(error);
-        return false;
+        return std::nullopt;
     }
     LoadResult result = loader_.loadScene(*json, shown);
     if (!result.error.empty()) {
         lastLoadError_ = result.error;
-        log_.error(result.error);
+        return std::nullopt;
+    }
+    return std::move(result.roots);
+}
+
+bool Engine::buildScene(std::string_view name) {
+    auto roots = readScene(name);
+    if (!roots) {
+        log_.error(lastLoadError_);
         return false;
     }
+    expected_.clear();
     unloadScene();
     sceneName_ = std::string(name);
     ++sceneLoads_;
@@ -270,8 +277,15 @@ bool Engine::buildScene(std::string_view name) {
     // asked for, but what froze time in the leaving scene may still do so in the frames
     // (or the same frame) before the load; it ends with its scene, the freeze with it.
     timeScale_ = 1;
-    adopt(std::move(result.roots));
+    adopt(std::move(*roots));
     return true;
+}
+
+void Engine::expectScene(std::string_view name) {
+    const std::string error = lastLoadError_;
+    auto roots = readScene(name);
+    lastLoadError_ = error;  // (the load reports it, if it fails again)
+    expected_ = roots ? std::move(*roots) : std::vector<std::unique_ptr<SceneObject>>{};
 }
 
 void Engine::unloadScene() {

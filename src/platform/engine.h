@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -117,6 +118,13 @@ public:
     // Loads at once (start-up, tests); false with an error line when the scene is missing or broken.
     bool loadSceneNow(std::string_view name);
     const std::string& sceneName() const { return sceneName_; }
+    // The scene a scene change will load once its loading panel has been up a while:
+    // its objects are made from its file now but never awoken, stepped or shown, so
+    // that the renderer can make its pictures meanwhile. Replaced by the next call,
+    // dropped at every scene load; a scene that cannot be read is left to the load to
+    // report.
+    void expectScene(std::string_view name);
+    const std::vector<std::unique_ptr<SceneObject>>& expectedScene() const { return expected_; }
     // How many scenes have been loaded so far (a scene loaded again counts again).
     std::uint64_t sceneLoads() const { return sceneLoads_; }
     std::string lastLoadError() const { return lastLoadError_; }
@@ -156,6 +164,9 @@ private:
     void collectLive(SceneObject& object, std::vector<Component*>& out) const;
     void dropBindingsToDestroyed();
     bool buildScene(std::string_view name);
+    // The scene's objects from its file, not yet part of the tree (nullopt with the
+    // error in lastLoadError_).
+    std::optional<std::vector<std::unique_ptr<SceneObject>>> readScene(std::string_view name);
 
     Registry& registry_;
     Log& log_;
@@ -179,6 +190,7 @@ private:
     Vec2 screen_{1280, 720};
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
+    std::vector<std::unique_ptr<SceneObject>> expected_;
     std::vector<SceneObject*> pendingDestroy_;
     std::map<std::string, std::string, std::less<>> catalogue_;
     std::string sceneName_;

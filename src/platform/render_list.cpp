@@ -1,6 +1,7 @@
 #include "platform/render_list.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -42,9 +43,11 @@ void walk(SceneObject& o, long group, Ordered& out) {
     for (auto& ch : o.children()) walk(*ch, group, out);
 }
 
-Ordered order(const Engine& engine) {
+using Roots = std::vector<std::unique_ptr<SceneObject>>;
+
+Ordered order(const Roots& roots) {
     Ordered out;
-    for (const auto& root : engine.roots()) walk(*root, -1, out);
+    for (const auto& root : roots) walk(*root, -1, out);
     std::stable_sort(out.world.begin(), out.world.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::stable_sort(out.canvases.begin(), out.canvases.end(), [](const Group& a, const Group& b) {
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
@@ -72,7 +75,7 @@ void addParticles(const ParticleSystem& ps, const SceneObject& o, std::vector<Dr
     }
 }
 
-void addUiObject(const Engine& engine, const SceneObject& o, std::vector<DrawItem>& out) {
+void addUiObject(const SceneObject& o, std::vector<DrawItem>& out) {
     if (!o.activeInHierarchy()) return;
     const Vec3 centre = o.worldPosition();
     if (const auto* sprite = o.get<SpriteRenderer>(); sprite && sprite->enabled() && sprite->sprite && !o.get<Image>()) {
@@ -117,13 +120,26 @@ void addUiObject(const Engine& engine, const SceneObject& o, std::vector<DrawIte
         out.push_back(item);
     }
     if (const auto* ps = o.get<ParticleSystem>(); ps && ps->enabled()) addParticles(*ps, o, out);
-    (void)engine;
+}
+
+// Every object under `roots`, each before its children.
+void forEachObject(const Roots& roots, const std::function<void(const SceneObject&)>& visit) {
+    std::vector<const SceneObject*> stack;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        const SceneObject* o = stack.back();
+        stack.pop_back();
+        visit(*o);
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(it->get());
+    }
 }
 
 }  // namespace
 
-std::vector<DrawItem> buildDrawList(const Engine& engine) {
-    const Ordered ordered = order(engine);
+std::vector<DrawItem> buildDrawList(const Engine& engine) { return buildDrawList(engine.roots()); }
+
+std::vector<DrawItem> buildDrawList(const std::vector<std::unique_ptr<SceneObject>>& roots) {
+    const Ordered ordered = order(roots);
     std::vector<DrawItem> out;
     for (const auto& [sorting, o] : ordered.world) {
         if (const auto* s = o->get<SpriteRenderer>(); s && s->enabled()) {
@@ -143,7 +159,7 @@ std::vector<DrawItem> buildDrawList(const Engine& engine) {
     }
     // Particle systems drawn with the UI at their own canvas order.
     std::vector<std::pair<int, const SceneObject*>> uiParticles;
-    engine.forEachObject([&](SceneObject& o) {
+    forEachObject(roots, [&](const SceneObject& o) {
         if (const auto* p = o.get<ParticleSystem>(); p && p->enabled() && p->canvasOrder >= 0 && o.activeInHierarchy())
             uiParticles.push_back({p->canvasOrder, &o});
     });
@@ -155,7 +171,7 @@ std::vector<DrawItem> buildDrawList(const Engine& engine) {
             ++nextParticles;
         }
         for (const SceneObject* o : g.members)
-            if (!o->get<ParticleSystem>() || o->get<ParticleSystem>()->canvasOrder < 0) addUiObject(engine, *o, out);
+            if (!o->get<ParticleSystem>() || o->get<ParticleSystem>()->canvasOrder < 0) addUiObject(*o, out);
     }
     for (; nextParticles < uiParticles.size(); ++nextParticles)
         addParticles(*uiParticles[nextParticles].second->get<ParticleSystem>(), *uiParticles[nextParticles].second, out);
@@ -163,7 +179,7 @@ std::vector<DrawItem> buildDrawList(const Engine& engine) {
 }
 
 std::vector<SceneObject*> uiImagesInDrawOrder(const Engine& engine) {
-    const Ordered ordered = order(engine);
+    const Ordered ordered = order(engine.roots());
     std::vector<SceneObject*> out;
     for (const Group& g : ordered.canvases)
         for (SceneObject* o : g.members)

@@ -5,6 +5,7 @@
 // and so is a sprite inside a canvas's tree, at its sorting order among the draw orders.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct DrawItem {
 };
 
 std::vector<DrawItem> buildDrawList(const Engine& engine);
+// The same for a tree of objects outside the engine's scene (the scene a scene change
+// is about to load).
+std::vector<DrawItem> buildDrawList(const std::vector<std::unique_ptr<SceneObject>>& roots);
 
 // The UI objects that carry an Image, topmost last, as they are drawn.
 std::vector<SceneObject*> uiImagesInDrawOrder(const Engine& engine);

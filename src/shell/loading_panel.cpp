@@ -52,6 +52,7 @@ void showDots(pf::SceneObject* panel, int dotsOn) {
 
 pf::Routine runLoadingRoutine(pf::Component& owner, LoadingRoutine routine) {
     if (routine.logStart) owner.engine().log().info("AnimationStarted");
+    if (!routine.nextScene.empty()) owner.engine().expectScene(routine.nextScene);
     owner.engine().tweens().value(owner.object(), 0, 1, kLoadingSeconds).ease(pf::Ease::Linear).onUpdate(&owner, routine.barCallback);
     co_await pf::wait(kFirstWait);
     const std::size_t last = std::size(kDotSteps) - 1;

@@ -37,6 +37,7 @@ struct LoadingRoutine {
     std::string_view barCallback;           // operation of `owner` that receives the bar's value
     bool logStart = false;                  // logs "AnimationStarted" at step 0
     std::function<void()> atEnd;            // step 9, after dot 2 is on
+    std::string nextScene;                  // the scene atEnd loads, if it loads one: its pictures are made meanwhile
 };
 
 // The ten steps: the bar's 2.4 s value animation on the owner's object, then the dots

@@ -83,7 +83,7 @@ void Main::LoadSelectionScene(const std::string& scene) {
 }
 
 pf::Routine Main::DotsAnim() {
-    return runLoadingRoutine(*this, {loadingPanel, "tweenOnUpdateCallBack", false, [this] { LoadNextScene(); }});
+    return runLoadingRoutine(*this, {loadingPanel, "tweenOnUpdateCallBack", false, [this] { LoadNextScene(); }, sceneName});
 }
 
 void Main::tweenOnUpdateCallBack(float newValue) {

@@ -106,7 +106,7 @@ void SelectionManager::LoadSelectionScene(const std::string& scene) {
 }
 
 pf::Routine SelectionManager::DotsAnim() {
-    return runLoadingRoutine(*this, {Main::loadingPanel, "tweenOnUpdateCallBack", false, [this] { LoadNextScene(); }});
+    return runLoadingRoutine(*this, {Main::loadingPanel, "tweenOnUpdateCallBack", false, [this] { LoadNextScene(); }, sceneName});
 }
 
 void SelectionManager::LoadSelectedScene(const std::string& scene) {

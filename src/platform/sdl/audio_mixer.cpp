@@ -36,8 +36,8 @@ bool SdlMixer::openDevice(std::string* error) {
     // last samples towards zero: a click at every turn of the music.
     if (Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) != 0) {
         if (error) *error = Mix_GetError();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio subsystem stays up until the end: taking it down now would wait for
+        // its device-watching thread (about 100 ms of ALSA's, in the middle of a frame).
         return false;
     }
     deviceOpen_ = true;
@@ -50,11 +50,13 @@ bool SdlMixer::openDevice(std::string* error) {
 }
 
 SdlMixer::~SdlMixer() {
-    if (!deviceOpen_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [file, c] : chunks_)
-        if (c) Mix_FreeChunk(c);
-    Mix_CloseAudio();
+    if (!deviceTried_) return;
+    if (deviceOpen_) {
+        Mix_HaltChannel(-1);
+        for (auto& [file, c] : chunks_)
+            if (c) Mix_FreeChunk(c);
+        Mix_CloseAudio();
+    }
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

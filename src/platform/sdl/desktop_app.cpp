@@ -107,6 +107,7 @@ struct DesktopApp::Impl {
     bool ended = false;
     bool quit = false;
     bool appBackground = false, minimized = false, unfocused = false, paused = false;
+    bool paced = true;
     bool cursorShown = true;
     Uint64 lastCounter = 0;
     PixelRect area;
@@ -344,7 +345,8 @@ bool DesktopApp::Impl::frame() {
     if (window || screenshot) drawAndPresent(screenshot);
     silentMixer.clearEvents();  // nobody reads them; a long silent session must not pile them up
     if (verdict.stop) return end(verdict.exitCode, false);
-    if (window) pace(frameStart);
+    log.flushIfDue();
+    if (window && paced) pace(frameStart);
     return true;
 }
 
@@ -360,6 +362,7 @@ bool DesktopApp::Impl::end(int code, bool screenshotNow) {
     exitCode = code;
     ended = true;
     if (settings) settings->flush();
+    log.flush();
     return false;
 }
 
@@ -450,6 +453,7 @@ void DesktopApp::Impl::updatePause() {
     mixer->pauseAll(paused);
     if (paused) {
         settings->flush();
+        log.flush();
         if (live) live->cancel();
     }
     lastCounter = SDL_GetPerformanceCounter();
@@ -513,6 +517,8 @@ int DesktopApp::run() {
 Engine& DesktopApp::engine() { return *impl_->engine; }
 
 void DesktopApp::renderFrame() { impl_->drawAndPresent(false); }
+
+void DesktopApp::setPaced(bool paced) { impl_->paced = paced; }
 
 int runDesktop(const std::string& program, const std::vector<std::string>& args, DesktopGame game) {
     const CommandLineResult parsed = parseCommandLine(args);

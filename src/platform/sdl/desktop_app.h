@@ -51,6 +51,9 @@ public:
     // Draws the current state and presents it, whether or not the run would
     // (a headless run only draws the frames it takes screenshots of).
     void renderFrame();
+    // Off, a window's frames follow each other at once instead of at the frame rate
+    // (benchmarks time each frame's own work).
+    void setPaced(bool paced);
 
 private:
     struct Impl;

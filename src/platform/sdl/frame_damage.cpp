@@ -1,6 +1,7 @@
 #include "platform/sdl/frame_damage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 
@@ -12,7 +13,6 @@ namespace {
 // met again far ahead would leave everything before it unmatched).
 constexpr std::size_t kFreeSkip = 8;
 constexpr std::size_t kSkipPerFollower = 4;
-constexpr int kCoarsestTile = 256;
 
 // Tiles of the target marked as damaged.
 class TileGrid {
@@ -117,6 +117,15 @@ void keepUncutCommandsWhole(const std::vector<DrawCommand>& now, std::vector<SDL
 
 }  // namespace
 
+DamageLimits damageLimitsFor(int targetHeight) {
+    const double scale = std::clamp(static_cast<double>(targetHeight) / kReferenceHeight, 0.25, 8.0);
+    DamageLimits limits;
+    limits.tile = static_cast<int>(std::lround(kDamageTile * scale));
+    limits.coarsestTile = limits.tile * (kCoarsestDamageTile / kDamageTile);
+    limits.mostRects = std::max(kMostDamageRects, static_cast<std::size_t>(std::lround(static_cast<double>(kMostDamageRects) * scale)));
+    return limits;
+}
+
 void matchCommands(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& now, std::vector<bool>& beforeMatched,
                    std::vector<bool>& nowMatched) {
     const std::size_t nb = before.size(), nn = now.size();
@@ -163,21 +172,22 @@ FrameDamage findDamage(const std::vector<DrawCommand>& before, const std::vector
     if (targetWidth <= 0 || targetHeight <= 0) return damage;
     std::vector<bool> beforeMatched, nowMatched;
     matchCommands(before, now, beforeMatched, nowMatched);
-    TileGrid grid(targetWidth, targetHeight, kDamageTile);
+    const DamageLimits limits = damageLimitsFor(targetHeight);
+    TileGrid grid(targetWidth, targetHeight, limits.tile);
     for (std::size_t i = 0; i < before.size(); ++i)
         if (!beforeMatched[i]) grid.mark(before[i].bounds);
     for (std::size_t j = 0; j < now.size(); ++j)
         if (!nowMatched[j]) grid.mark(now[j].bounds);
 
     damage.rects = grid.rects();
-    while (damage.rects.size() > kMostDamageRects && grid.tile() < kCoarsestTile) {
+    while (damage.rects.size() > limits.mostRects && grid.tile() < limits.coarsestTile) {
         grid = grid.coarser();
         damage.rects = grid.rects();
     }
     keepUncutCommandsWhole(now, damage.rects);
     double area = 0;
     for (const SDL_Rect& r : damage.rects) area += static_cast<double>(r.w) * r.h;
-    if (damage.rects.size() > kMostDamageRects || area >= kMostDamagedShare * targetWidth * targetHeight) {
+    if (damage.rects.size() > limits.mostRects || area >= kMostDamagedShare * targetWidth * targetHeight) {
         damage.everything = true;
         damage.rects.clear();
     }

@@ -24,9 +24,22 @@ struct FrameDamage {
     std::vector<SDL_Rect> rects;  // disjoint, in target pixels; empty: nothing changed
 };
 
-inline constexpr int kDamageTile = 32;                // pixels
+// The grid and the rectangle budget follow the target's size, so that the same change
+// of the picture gets the same rectangles at any resolution (fixed pixel counts made
+// ordinary damage at 4K a whole redraw). Given for kReferenceHeight rows.
+inline constexpr int kReferenceHeight = 1080;
+inline constexpr int kDamageTile = 32;                // pixels, at kReferenceHeight
+inline constexpr int kCoarsestDamageTile = 256;
 inline constexpr std::size_t kMostDamageRects = 48;   // beyond them, coarser tiles
 inline constexpr double kMostDamagedShare = 0.85;     // of the target, beyond which all is drawn
+
+struct DamageLimits {
+    int tile = kDamageTile, coarsestTile = kCoarsestDamageTile;
+    std::size_t mostRects = kMostDamageRects;
+};
+// The limits for a target `targetHeight` pixels high (never below the reference's
+// rectangle budget, nor tiles below a quarter of its).
+DamageLimits damageLimitsFor(int targetHeight);
 
 FrameDamage findDamage(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& now, int targetWidth, int targetHeight);
 

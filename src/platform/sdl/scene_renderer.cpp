@@ -106,9 +106,6 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
     bool covered = false;
     for (std::size_t i = items.size(); i-- > 0 && !covered;)
         if (coversTheScreen(items[i], view)) first = i, covered = true;
-    // What is hidden gets its rasters all the same, so that they are ready when the
-    // cover goes (a loading panel hides most of a level's first rasterising).
-    for (std::size_t i = 0; i < first; ++i) prepare(items[i], view);
 
     commands_.clear();
     target_ = whole;
@@ -141,17 +138,42 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
     }
     closeBatch();
     play();
+    // What is hidden gets its rasters all the same, topmost first, so that they are
+    // ready when the cover goes (a loading panel hides most of a level's first
+    // rasterising); and so does what the scene to come will draw.
+    bool timeLeft = true;
+    for (std::size_t i = first; i-- > 0 && timeLeft;) timeLeft = prepare(items[i], view);
+    if (timeLeft) prepareExpectedScene(engine, view);
     if (afterEachFrame_) afterEachFrame_();
     textures_.endFrame(view.time);
     texts_.endFrame(view.time);
 }
 
-void SceneRenderer::prepare(const DrawItem& item, const View& view) {
-    if (item.kind != DrawItem::Kind::Picture || !item.sprite || item.color.a <= 0) return;
+bool SceneRenderer::prepare(const DrawItem& item, const View& view) {
+    if (item.kind != DrawItem::Kind::Picture || !item.sprite || item.color.a <= 0) return true;
     const Quad quad = quadOf(item, view);
-    // (Not a large one: the cover and it would both be held, a screen-sized raster each.)
-    if (!quad.axisAligned() || std::abs(quad.ux * quad.vy) >= TextureCache::kLargeRasterPixels) return;
-    textures_.get(*item.sprite, std::abs(quad.ux), std::abs(quad.vy), {quad.mirroredX(), quad.mirroredY(), item.color});
+    if (!quad.axisAligned()) return true;
+    return textures_.makeAhead(*item.sprite, std::abs(quad.ux), std::abs(quad.vy), {quad.mirroredX(), quad.mirroredY(), item.color});
+}
+
+void SceneRenderer::prepareExpectedScene(const Engine& engine, View view) {
+    const auto& roots = engine.expectedScene();
+    const Camera* camera = nullptr;
+    for (const auto& root : roots) {
+        if (!root->activeSelf()) continue;
+        if ((camera = root->get<Camera>())) break;
+        std::vector<Camera*> nested;
+        root->collectInChildren(nested, false);
+        if (!nested.empty() && (camera = nested.front())) break;
+    }
+    if (!camera) return;
+    view.pixelsPerUnit = camera->pixelsPerUnit();
+    const Vec3 eye = camera->object().worldPosition();
+    view.cameraX = eye.x;
+    view.cameraY = eye.y;
+    const std::vector<DrawItem> items = buildDrawList(roots);
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (!prepare(*it, view)) return;
 }
 
 bool SceneRenderer::coversTheScreen(const DrawItem& item, const View& view) {

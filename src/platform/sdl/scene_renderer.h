@@ -119,8 +119,11 @@ private:
     static float turnStep(float width, float height);
     static float roundedAngle(float degrees, float step);
     bool coversTheScreen(const DrawItem& item, const View& view);
-    // Makes the rasters an upright picture will be drawn with, without drawing it.
-    void prepare(const DrawItem& item, const View& view);
+    // Makes ahead the rasters an upright picture will be drawn with, without drawing
+    // it; false once this frame's time for that is spent.
+    bool prepare(const DrawItem& item, const View& view);
+    // Makes ahead what the scene a scene change will load draws (seen through its own camera).
+    void prepareExpectedScene(const Engine& engine, View view);
     void drawPicture(const DrawItem& item, const View& view);
     void drawTint(const DrawItem& item, const View& view);
     void drawText(const DrawItem& item, const View& view);

@@ -31,6 +31,10 @@
 //    software renderer off its fast copy); one whose tint keeps changing is tinted
 //    from its untinted raster while copying;
 //  - PNG art is loaded once, and mirrored or tinted copies of it made as drawn.
+//  - what a scene will draw once a cover goes (a loading panel over it, or the next
+//    scene while the panel is up) is made ahead at its drawn size, a share of each
+//    frame's time (kMakingAheadShare), a large picture a band of rows a frame, so
+//    that no frame, the first after the cover included, makes many pictures at once.
 // Rasters not drawn for a while are dropped, large ones, resized ones and stamps
 // sooner. A large picture (a background) is rasterised a band at a time straight into
 // its texture, and the last frame's cover goes before a new one's raster is made, so
@@ -75,7 +79,7 @@ public:
     static constexpr int kSteadyTurns = 20;
     static constexpr std::size_t kMostTurnedRasters = 8;  // a picture's angles with rasters of their own
     static constexpr std::size_t kMostStamps = 1024;      // a small picture's stamps (16 kB each at most)
-    static constexpr int kMaxRasterSide = 4096;
+    static constexpr int kMaxRasterSide = 8192;  // where the renderer's textures may be as large (a background at 4K is 4800 px wide)
     static constexpr float kLargestStamp = 64;  // pixels, the longer side
     static constexpr float kStampAngleStep = 10;  // degrees
     static constexpr float kStampRange = 1.12f;  // a piece of a shower drawn a little larger or smaller shows no difference
@@ -85,6 +89,8 @@ public:
     static constexpr float kResizedPixelsPerFrame = 512 * 1024;  // resized in memory
     static constexpr float kSmallestResized = 128 * 128;  // smaller ones are cheap to rasterise or scale
     static constexpr double kSharpeningShare = 0.3;  // of that time, for a band of a sharp raster
+    static constexpr double kMakingAheadShare = 4;   // that time times this, for pictures made ahead
+    static constexpr double kMakingAheadPixels = 128 * 1024;  // and at most so many pixels a frame at 1080p (more on a larger screen); larger ones in bands
     static constexpr int kFewestBandRows = 8;
     static constexpr unsigned long kFramesBetweenFewestBands = 8;        // a sharp raster's band when nothing else was rasterised
     static constexpr int kSteadyDraws = 20;          // a resized raster drawn this often is made sharp
@@ -109,10 +115,11 @@ public:
         bool stamp = false;    // a small picture turned in memory
         bool alias = false;    // another angle's stamp, the same pixels (the texture is that stamp's)
         int draws = 0;         // times drawn (resized rasters only)
+        bool madeAhead = false;  // made for a picture not yet drawn at this size: dropped soon when it is not
     };
 
     // Pictures are read from `content`.
-    TextureCache(SDL_Renderer* renderer, Log& log, const ContentSource& content) : renderer_(renderer), log_(log), content_(content) {}
+    TextureCache(SDL_Renderer* renderer, Log& log, const ContentSource& content);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -121,6 +128,11 @@ public:
     // it does not have of the tint is left to the copy); nullptr when the art cannot
     // be read (logged once per file).
     const Texture* get(const Sprite& sprite, float width, float height, Look look = {});
+    // Makes ahead the upright raster `sprite` will be drawn with at `width` x `height`
+    // pixels, while this frame's time and pixels for making ahead last (a large picture
+    // a band of rows a frame, from the end of this frame on). False once they are spent
+    // (the rest waits for the next frame).
+    bool makeAhead(const Sprite& sprite, float width, float height, Look look = {});
     // Off, plain-colour pictures are rasterised like any other (the general drawing
     // path, which the fast ones are compared with).
     void setPlainColours(bool on) { plainColours_ = on; }
@@ -136,6 +148,8 @@ public:
     void dropTextures();
     // Rasters held for one file (tests and diagnostics).
     std::size_t rasterCount(const std::string& file) const;
+    // Pixels of SVG art the last frame rasterised (tests and diagnostics).
+    double rasterisedPixelsLastFrame() const { return rasterisedPixelsLastFrame_; }
     // Whether a sharp raster is being made, a band of rows a frame (tests and diagnostics).
     bool sharpening() const { return sharpening_.has_value(); }
     // The time a frame may spend rasterising SVG art beyond pictures' first rasters
@@ -159,6 +173,10 @@ private:
     Texture* choose(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
     Texture* stamp(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
     Texture* nearest(File& info, float needed, const Look& look, float& distance);
+    // The raster width that covers `width` x `height` drawn (one scale for both sides).
+    float neededWidth(const File& info, float width, float height) const;
+    // Begins the banded making of `file`'s sharp raster `width` wide, for makeAhead.
+    void beginBandsAhead(File& info, const std::string& file, int width, const Look& look);
     bool mayRasteriseAgain(File& info) const;
     // Whether rasterising `pixels` more of the picture fits in this frame's time.
     bool rasterisingFits(const File& info, double pixels) const { return rasterisedMs_ + info.msPerPixel * pixels <= rasterisingMs_; }
@@ -171,6 +189,8 @@ private:
     // A resized raster drawn again: once it is steady, its sharp replacement is begun.
     void drawnResized(File& info, const std::string& file, Texture& t);
     void sharpenBand();
+    // Puts `band` (the next `rows` rows, taken) of the picture made ahead into its texture.
+    void bandAhead(SDL_Surface* band, int rows);
     void dropReplacedCover(const std::string& file);
     void endSharpening();
     static std::size_t turnedRasters(const File& info);
@@ -187,6 +207,7 @@ private:
     void failed(const std::string& file, const std::string& shown, const std::string& why);
 
     SDL_Renderer* renderer_;
+    int maxRasterSide_ = kMaxRasterSide;  // what the renderer's textures allow
     Log& log_;
     const ContentSource& content_;
     std::map<std::string, File> files_;
@@ -197,6 +218,12 @@ private:
         int width = 0, height = 0, rowsDone = 0;
         SDL_Surface* surface = nullptr;  // the whole raster, upright, in the renderer's format
         double msPerRow = 0;             // what the last band cost
+        // Made ahead (not for a resized raster): its bands go straight into its
+        // texture, so that the picture is never held twice while it is made.
+        bool ahead = false;
+        SDL_Texture* texture = nullptr;
+        bool opaque = true;
+        std::vector<std::uint32_t> rows;  // a band in the renderer's format
     };
     std::optional<Sharpening> sharpening_;
     std::set<std::string> broken_;
@@ -204,6 +231,8 @@ private:
     int freshThisFrame_ = 0, stampsThisFrame_ = 0;
     double rasterisingMs_ = kRasterisingMsPerFrame, rasterisedMs_ = 0;  // of this frame
     float resizedPixelsThisFrame_ = 0;
+    double rasterisedPixels_ = 0, rasterisedPixelsLastFrame_ = 0;
+    double aheadPixels_ = kMakingAheadPixels;  // a frame's, for this screen
     double now_ = 0;
     bool frameBegun_ = false;
     std::string firstThisFrame_, previousFirst_;  // the file each frame asked for first
