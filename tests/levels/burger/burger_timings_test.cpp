@@ -12,11 +12,31 @@ namespace {
 
 using Wait = TimedWait<BurgerRun>;
 
+pf::SceneObject& oilLayer(BurgerRun& l) { return *l.level().oilPlaceIndicator->child(1); }
+
+// Everything up to the fries taken by the box.
+void packTheFries(BurgerRun& l) {
+    l.doTasksUpTo(BurgerTask::PackFries);
+    l.carryUntilTaken(l.fries(), *l.level().box);
+}
+// The frame the closed box comes out, once the fries have dropped in.
+double closedBoxShows(BurgerRun& l) { return frameWhen(l, [&] { return l.shown(*l.level().tempBox2); }); }
+
 std::vector<Wait> waits() {
     return {
         {"the stove switch takes a press 3.1 s after the oil reaches the pan", [](BurgerRun& l) { l.doTasksUpTo(BurgerTask::PourOil); },
          [](BurgerRun& l) { return l.carryUntilTaken(*l.level().oilBotel, *l.level().oilPlaceIndicator); },
          3.1, [](BurgerRun& l) { return l.interactable(*l.level().stoveOnButton); }},
+        {"the oil layer grows to its full size in 3 s", [](BurgerRun& l) { l.doTasksUpTo(BurgerTask::PourOil); },
+         [](BurgerRun& l) { return l.carryUntilTaken(*l.level().oilBotel, *l.level().oilPlaceIndicator); },
+         3.0, [](BurgerRun& l) { return arrived(l.scaleOf(oilLayer(l)), 1); }},
+        {"the fries drop into the box in 0.7 s", [](BurgerRun& l) { l.doTasksUpTo(BurgerTask::PackFries); },
+         [](BurgerRun& l) { return l.carryUntilTaken(l.fries(), *l.level().box); },
+         0.7, [](BurgerRun& l) { return l.shown(*l.level().tempBox2); }},
+        {"the closed box slides to the middle in 1 s", packTheFries, closedBoxShows,
+         1.0, [](BurgerRun& l) { return arrived(l.level().tempBox2->localPosition().x, 0); }},
+        {"the closed box can be handed over 1.1 s after it comes out", packTheFries, closedBoxShows,
+         1.1, [](BurgerRun& l) { return l.shown(*l.level().tempBox); }},
     };
 }
 

@@ -51,6 +51,42 @@ void shutThePizzaIn(PizzaRun& p) {
     p.run->frame();
 }
 
+// Both switches turned, the second in the frame this returns.
+void turnBothSwitches(PizzaRun& p) {
+    shutThePizzaIn(p);
+    p.run->tap(*p.level().ovenOnButton1);
+    p.run->seconds(1.1);
+    p.run->tap(*p.level().ovenOnButton2);
+}
+
+// Pours from `tool` at the bowl until it has started (the tool cannot be taken while it
+// pours); the frame it did.
+double pourIntoTheBowl(PizzaRun& p, pf::SceneObject& tool) {
+    return carryUntil(p, tool, tool, p.at("Bowl/PourTarget"), [&] { return !p.interactable(tool); });
+}
+// The water pours as long as its sound plays.
+double pourTheWater(PizzaRun& p) {
+    return carryUntil(p, *p.level().waterJug, *p.level().waterJug, p.at("Bowl/PourTarget"),
+                      [&] { return p.loopPlaying() == "waterPouringSound"; });
+}
+double pourTheSauce(PizzaRun& p) {
+    M& m = p.level();
+    return carryUntil(p, *m.souseSpoon, *m.souseSpoon->child(0), *m.souseCollider, [] { return M::souseSpoonCounter == 1; });
+}
+void upToTheSauce(PizzaRun& p) {
+    makeDough(p);
+    rollTheDough(p);
+}
+void upToTheYeast(PizzaRun& p) {
+    crackTheEggs(p);
+    p.run->seconds(0.8);
+}
+void upToTheWater(PizzaRun& p) {
+    upToTheYeast(p);
+    pourIntoTheBowl(p, *p.level().yeastJar);
+    p.run->seconds(3.3);  // 2.5 s of pouring, then the jug comes in
+}
+
 std::vector<Wait> waits() {
     return {
         {"the flour spoon comes back 2.5 s after a spoonful", [](PizzaRun&) {},
@@ -82,6 +118,22 @@ std::vector<Wait> waits() {
              return tapWhen(p, *m.ovenOnButton2, [&] { return greyed(*m.ovenOnButton2); });
          },
          1, [](PizzaRun& p) { return p.shown(p.level().ovenLight); }},
+        {"the pizza bakes for 13 s", turnBothSwitches,
+         [](PizzaRun& p) { return frameWhen(p, [&] { return p.shown(p.level().ovenLight); }); },
+         13, [](PizzaRun& p) { return p.shown(p.level().finalPizza->childAtPath("0/3")); }},
+        {"the water jug comes 2.5 s after the yeast starts pouring", upToTheYeast,
+         [](PizzaRun& p) { return pourIntoTheBowl(p, *p.level().yeastJar); },
+         2.5, [](PizzaRun& p) { return p.pulsing(*p.level().waterJug); }},
+        {"the whisk comes 3 s after the water starts pouring", upToTheWater,
+         pourTheWater,
+         3, [](PizzaRun& p) { return p.pulsing(*p.level().doughMixer); }},
+        {"the water layer grows to its full size in 3 s", upToTheWater,
+         pourTheWater,
+         3, [](PizzaRun& p) { return arrived(p.level().bowl->child(2)->localScale().x, 1); }},
+        {"the sauce spoon comes back 2.5 s after a spoonful", upToTheSauce, pourTheSauce,
+         2.5, [](PizzaRun& p) { return p.interactable(*p.level().souseSpoon); }},
+        {"the first spoonful of sauce spreads in 2 s", upToTheSauce, pourTheSauce,
+         2, [](PizzaRun& p) { return arrived(p.scaleOf(*p.level().souseTempLayer), 1); }},
     };
 }
 
