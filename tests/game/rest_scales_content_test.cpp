@@ -40,7 +40,8 @@ void optionsAt(std::vector<Rest>& out, const std::string& what, const pf::SceneO
 void expectAtRest(const std::vector<Rest>& rests) {
     for (const Rest& r : rests) {
         ASSERT_NE(r.object, nullptr) << r.what;
-        EXPECT_EQ(r.object->localScale(), pf::Vec3::uniform(r.scale)) << r.what;
+        const pf::Vec3 s = r.object->localScale();
+        EXPECT_TRUE(s == pf::Vec3::uniform(r.scale)) << r.what << " stands at (" << s.x << ", " << s.y << ", " << s.z << "), not at " << r.scale;
     }
 }
 

@@ -30,6 +30,16 @@ std::vector<Wait> waits() {
         {"the oil layer grows to its full size in 3 s", [](BurgerRun& l) { l.doTasksUpTo(BurgerTask::PourOil); },
          [](BurgerRun& l) { return l.carryUntilTaken(*l.level().oilBotel, *l.level().oilPlaceIndicator); },
          3.0, [](BurgerRun& l) { return arrived(l.scaleOf(oilLayer(l)), 1); }},
+        {"the flame first flickers 0.2 s after the stove is switched on", [](BurgerRun& l) { l.doTasksUpTo(BurgerTask::SwitchOn); },
+         [](BurgerRun& l) {
+             l.run->tap(*l.level().stoveOnButton);
+             EXPECT_TRUE(l.shown(*l.level().fire1)) << "the flame lit";
+             return l.engine().time();
+         },
+         0.2, [](BurgerRun& l) { return l.shown(*l.level().fire2); }},
+        {"the fries come 0.7 s after the burger is taken, once it has dropped in", [](BurgerRun& l) { l.doTasksUpTo(BurgerTask::PackBurger); },
+         [](BurgerRun& l) { return l.carryUntilTaken(*l.level().finalBurger, *l.level().box); },
+         0.7, [](BurgerRun& l) { return l.pulsing(l.fries()); }},
         {"the fries drop into the box in 0.7 s", [](BurgerRun& l) { l.doTasksUpTo(BurgerTask::PackFries); },
          [](BurgerRun& l) { return l.carryUntilTaken(l.fries(), *l.level().box); },
          0.7, [](BurgerRun& l) { return l.shown(*l.level().tempBox2); }},

@@ -87,6 +87,24 @@ void upToTheWater(PizzaRun& p) {
     p.run->seconds(3.3);  // 2.5 s of pouring, then the jug comes in
 }
 
+double crackTheFirstEgg(PizzaRun& p) {
+    M& m = p.level();
+    return carryUntil(p, *m.eggTray->child(0), *m.eggTray->child(0), *m.eggPos->child(0), [] { return M::eggCounter == 1; });
+}
+
+// Baked, out of the oven and on the counter, next to the open box.
+void bakeAndTakeOut(PizzaRun& p) {
+    M& m = p.level();
+    playUntilTheBake(p);
+    p.run->seconds(M::kBakeSeconds + 0.5);
+    p.run->tap(*m.ovenCloseDoor);
+    p.run->frame();
+    p.press(*m.finalPizza);
+    p.aim(*m.finalPizza, *m.finalPizza, p.at("PizzaPlace").worldPosition());
+    p.release();
+}
+pf::SceneObject& closedPizzaBox(PizzaRun& p) { return *p.level().finalPackingBox->parent()->child(1); }
+
 std::vector<Wait> waits() {
     return {
         {"the flour spoon comes back 2.5 s after a spoonful", [](PizzaRun&) {},
@@ -95,11 +113,11 @@ std::vector<Wait> waits() {
              return carryUntil(p, *m.floorSpoon, *m.floorSpoon->child(0), p.at("Bowl/FourSpoonPos"), [] { return M::flourSpoonCounter == 1; });
          },
          2.5, [](PizzaRun& p) { return p.interactable(*p.level().floorSpoon); }},
-        {"the second egg slot shows 1.8 s after the first egg lands", [](PizzaRun& p) { pourTheFlour(p); },
-         [](PizzaRun& p) {
-             M& m = p.level();
-             return carryUntil(p, *m.eggTray->child(0), *m.eggTray->child(0), *m.eggPos->child(0), [] { return M::eggCounter == 1; });
-         },
+        {"the egg's shell opens 0.5 s after it lands", pourTheFlour, crackTheFirstEgg,
+         0.5, [](PizzaRun& p) { return p.level().eggPos->child(0)->get<pf::Image>()->color.a == 0; }},
+        {"the broken egg shows in the bowl 1.5 s after it lands", pourTheFlour, crackTheFirstEgg,
+         1.5, [](PizzaRun& p) { return p.shown(p.level().eggPos->child(0)->child(2)); }},
+        {"the second egg slot shows 1.8 s after the first egg lands", pourTheFlour, crackTheFirstEgg,
          1.8, [](PizzaRun& p) { return p.shown(p.level().eggPos->child(1)); }},
         {"the second oven switch takes its colours 1 s after the first is turned", shutThePizzaIn,
          [](PizzaRun& p) {
@@ -134,6 +152,12 @@ std::vector<Wait> waits() {
          2.5, [](PizzaRun& p) { return p.interactable(*p.level().souseSpoon); }},
         {"the first spoonful of sauce spreads in 2 s", upToTheSauce, pourTheSauce,
          2, [](PizzaRun& p) { return arrived(p.scaleOf(*p.level().souseTempLayer), 1); }},
+        {"the pizza box closes 2 s after the pizza is in it", bakeAndTakeOut,
+         [](PizzaRun& p) {
+             pf::SceneObject& boxed = *p.at("PizzaPlace").child(0);
+             return carryUntil(p, boxed, boxed, p.at("BoxHolder/OpenBox/PizzaInBox"), [&] { return !p.shown(&p.at("PizzaPlace")); });
+         },
+         2, [](PizzaRun& p) { return p.shown(&closedPizzaBox(p)); }},
     };
 }
 
