@@ -22,8 +22,19 @@ void packTheFries(BurgerRun& l) {
 // The frame the closed box comes out, once the fries have dropped in.
 double closedBoxShows(BurgerRun& l) { return frameWhen(l, [&] { return l.shown(*l.level().tempBox2); }); }
 
+// The kids' closed eyes (child 1 of each) show.
+bool eyesClosed(BurgerRun& l) { return l.level().boy->child(1)->activeSelf() && l.level().girl->child(1)->activeSelf(); }
+double eyesClose(BurgerRun& l) { return frameWhen(l, [&] { return eyesClosed(l); }, 5); }
+void aBlinkOver(BurgerRun& l) {
+    eyesClose(l);
+    frameWhen(l, [&] { return !eyesClosed(l); }, 1);
+}
+
 std::vector<Wait> waits() {
     return {
+        {"the kids' eyes stay shut for 0.3 s", [](BurgerRun&) {}, eyesClose, 0.3, [](BurgerRun& l) { return !eyesClosed(l); }},
+        {"the kids' eyes stay open for 3 s between blinks", aBlinkOver,
+         [](BurgerRun& l) { return l.engine().time(); }, 3.0, eyesClosed},
         {"the stove switch takes a press 3.1 s after the oil reaches the pan", [](BurgerRun& l) { l.doTasksUpTo(BurgerTask::PourOil); },
          [](BurgerRun& l) { return l.carryUntilTaken(*l.level().oilBotel, *l.level().oilPlaceIndicator); },
          3.1, [](BurgerRun& l) { return l.interactable(*l.level().stoveOnButton); }},

@@ -87,6 +87,11 @@ void upToTheWater(PizzaRun& p) {
     p.run->seconds(3.3);  // 2.5 s of pouring, then the jug comes in
 }
 
+void nothingBefore(PizzaRun&) {}
+double pourASpoonfulOfFlour(PizzaRun& p) {
+    M& m = p.level();
+    return carryUntil(p, *m.floorSpoon, *m.floorSpoon->child(0), p.at("Bowl/FourSpoonPos"), [] { return M::flourSpoonCounter == 1; });
+}
 double crackTheFirstEgg(PizzaRun& p) {
     M& m = p.level();
     return carryUntil(p, *m.eggTray->child(0), *m.eggTray->child(0), *m.eggPos->child(0), [] { return M::eggCounter == 1; });
@@ -107,12 +112,10 @@ pf::SceneObject& closedPizzaBox(PizzaRun& p) { return *p.level().finalPackingBox
 
 std::vector<Wait> waits() {
     return {
-        {"the flour spoon comes back 2.5 s after a spoonful", [](PizzaRun&) {},
-         [](PizzaRun& p) {
-             M& m = p.level();
-             return carryUntil(p, *m.floorSpoon, *m.floorSpoon->child(0), p.at("Bowl/FourSpoonPos"), [] { return M::flourSpoonCounter == 1; });
-         },
+        {"the flour spoon comes back 2.5 s after a spoonful", nothingBefore, pourASpoonfulOfFlour,
          2.5, [](PizzaRun& p) { return p.interactable(*p.level().floorSpoon); }},
+        {"the flour on the spoon empties in 2 s", nothingBefore, pourASpoonfulOfFlour,
+         2, [](PizzaRun& p) { return arrived(p.scaleOf(*p.level().floorSpoon->child(0)), 0); }},
         {"the egg's shell opens 0.5 s after it lands", pourTheFlour, crackTheFirstEgg,
          0.5, [](PizzaRun& p) { return p.level().eggPos->child(0)->get<pf::Image>()->color.a == 0; }},
         {"the broken egg shows in the bowl 1.5 s after it lands", pourTheFlour, crackTheFirstEgg,
