@@ -107,6 +107,7 @@ TEST(RestScalesContent, TheDecorationsOptionsStandAtUnitScale) {
     ASSERT_TRUE(decoration.loaded);
     const AssemblingManager& d = decoration.level();
     std::vector<Rest> rests;
+    optionsAt(rests, "body part of the first set", d.firstSet, 1);
     optionsAt(rests, "body part of the second set", d.secondSet, 1);
     optionsAt(rests, "body part of the third set", d.thirdSet, 1);
     optionsAt(rests, "awning", d.fourthSet, 1);
