@@ -8,6 +8,7 @@
 //     TEST_P(PizzaWaits, HoldBackUntilTheirEndAndNoLonger) { expectEndsOnTime<PizzaRun>(GetParam()); }
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 
@@ -24,6 +25,21 @@ struct TimedWait {
     std::function<bool(Run&)> ended;  // what shows once the wait is over
     friend void PrintTo(const TimedWait& w, std::ostream* os) { *os << w.what; }
 };
+
+// Runs frames until `happened` holds (at most `maxSeconds`); the game time of the frame it
+// first held in. The cause of a wait that follows another one: a slide that starts when a
+// drop ends, say.
+template <class Run>
+double frameWhen(Run& r, const std::function<bool()>& happened, double maxSeconds = 10) {
+    const double until = r.engine().time() + maxSeconds;
+    while (!happened() && r.engine().time() < until) r.run->frame();
+    EXPECT_TRUE(happened()) << "the cause happened";
+    return r.engine().time();
+}
+
+// Whether a tween on `value` has come to `to`: a frame before a linear tween's end it is
+// still a frame's share of the way off, far more than this.
+inline bool arrived(float value, float to) { return std::abs(value - to) < 1e-4f; }
 
 // Plays `wait` in a fresh run of the level.
 template <class Run>
