@@ -3,12 +3,12 @@
 
 #include <sstream>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/field_codec.h"
-#include "platform/particles.h"
-#include "platform/sprite_renderer.h"
-#include "platform/tween.h"
+#include "platform/content/field_codec.h"
+#include "platform/core/engine.h"
+#include "platform/particles/particles.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/time/tween.h"
 #include "support/scene_fixture.h"
 
 namespace {

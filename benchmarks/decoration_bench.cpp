@@ -11,10 +11,10 @@
 
 #include "level_bench.h"
 #include "levels/decoration/assembling_manager.h"
+#include "platform/core/engine.h"
 #include "platform/desktop/autoplay.h"
-#include "platform/engine.h"
 #include "platform/sdl/desktop_app.h"
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 #include "shell/stored_keys.h"
 #include "support/game_run.h"
 

@@ -11,12 +11,12 @@
 #include "level_bench.h"
 
 #include "framework/drag_actions.h"
-#include "framework/tool_grid.h"
 #include "framework/tool_effects.h"
+#include "framework/tool_grid.h"
 #include "framework/web_distance.h"
 #include "levels/interior/interior_manager.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "level_bench.h"
 #include "levels/pizza/pizza_manager.h"
-#include "platform/settings_store.h"
-#include "platform/sprite_renderer.h"
-#include "platform/ui.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/storage/settings_store.h"
+#include "platform/ui/ui.h"
 #include "shell/stored_keys.h"
 #include "support/game_run.h"
 

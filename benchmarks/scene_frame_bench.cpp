@@ -8,8 +8,8 @@
 #include <map>
 
 #include "bench_support.h"
+#include "platform/core/engine.h"
 #include "platform/desktop/autoplay.h"
-#include "platform/engine.h"
 
 namespace {
 

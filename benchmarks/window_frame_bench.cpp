@@ -16,8 +16,8 @@
 #include <fstream>
 
 #include "bench_support.h"
+#include "platform/core/engine.h"
 #include "platform/desktop/autoplay.h"
-#include "platform/engine.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A settings file of any bytes: opening it never fails, keeps what can be read, and
 // leaves a healthy file behind that the next opening reads as it is, without a word.
 #include "fuzz_support.h"
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 
 namespace {
 // Durability is the kill test's business; here the syncs would only slow every run down.

@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "fuzz_support.h"
+#include "platform/content/text_table.h"
 #include "platform/desktop/folder_content.h"
-#include "platform/parental_gate.h"
-#include "platform/text_table.h"
+#include "platform/ui/parental_gate.h"
 
 namespace {
 const std::filesystem::path& folder() {

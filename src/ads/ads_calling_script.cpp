@@ -5,8 +5,8 @@
 
 #include "ads/mob_ads_network.h"
 #include "ads/rate_prompt_calls.h"
-#include "platform/registry.h"
-#include "platform/ui.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/ui.h"
 
 namespace ft {
 

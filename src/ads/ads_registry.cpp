@@ -1,6 +1,6 @@
 #include "ads/ads_calling_script.h"
 #include "ads/mob_ads_network.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ft {
 

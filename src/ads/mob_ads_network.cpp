@@ -1,9 +1,9 @@
 #include "ads/mob_ads_network.h"
 
 #include "ads/consent_key.h"
-#include "platform/engine.h"
-#include "platform/registry.h"
-#include "platform/settings_store.h"
+#include "platform/core/engine.h"
+#include "platform/scene/registry.h"
+#include "platform/storage/settings_store.h"
 
 namespace ft {
 

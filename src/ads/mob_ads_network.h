@@ -13,7 +13,7 @@
 
 #include "ads/retry_backoff.h"
 #include "platform/ads/ad_service.h"
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace pf {
 class Registry;

@@ -6,8 +6,8 @@
 #include "framework/tool_controller.h"
 #include "framework/tool_effects.h"
 #include "platform/autoplay/next_touch.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
+#include "platform/scene/scene_object.h"
+#include "platform/time/tween.h"
 
 namespace ft {
 

@@ -2,8 +2,8 @@
 #include "framework/hint_hand.h"
 #include "framework/tool_icon_look.h"
 #include "framework/web_distance.h"
-#include "platform/field_codec.h"
-#include "platform/registry.h"
+#include "platform/content/field_codec.h"
+#include "platform/scene/registry.h"
 
 namespace ft {
 

@@ -8,12 +8,12 @@
 #include "framework/own_way.h"
 #include "framework/rub_tool.h"
 #include "platform/autoplay/next_touch.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/overlay.h"
-#include "platform/registry.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/overlay.h"
+#include "platform/ui/ui.h"
 #include "shell/main.h"
 
 namespace ft {

@@ -15,8 +15,8 @@
 // draws above the level, with this component; it finds the level manager by its tag.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
 
 namespace pf {
 class Image;

@@ -4,9 +4,9 @@
 
 #include "framework/level_manager.h"
 #include "framework/tool_controller.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui.h"
 #include "shell/ui_animator.h"
 
 namespace ft {

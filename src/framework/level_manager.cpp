@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "ads/mob_ads_network.h"
-#include "platform/engine.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 #include "shell/loading_panel.h"
 #include "shell/main.h"
 #include "shell/settings_buttons.h"

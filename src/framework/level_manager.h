@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "framework/member_of.h"
-#include "platform/assets.h"
-#include "platform/component.h"
-#include "platform/field_codec.h"
-#include "platform/math.h"
-#include "platform/particles.h"
-#include "platform/registry.h"
+#include "platform/content/assets.h"
+#include "platform/content/field_codec.h"
+#include "platform/core/math.h"
+#include "platform/particles/particles.h"
+#include "platform/scene/component.h"
+#include "platform/scene/registry.h"
 
 namespace pf {
 class SceneObject;

@@ -1,7 +1,7 @@
 #include "framework/level_manager.h"
 #include "framework/tool_controller.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui.h"
 
 namespace ft {
 

@@ -3,8 +3,8 @@
 #include "framework/level_manager.h"
 #include "framework/tool_effects.h"
 #include "framework/web_distance.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui.h"
 
 namespace ft {
 

@@ -22,7 +22,7 @@
 #include <cstdint>
 
 #include "framework/tool_controller.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ft {
 

@@ -1,8 +1,8 @@
 #include "framework/tool_controller.h"
 
 #include "framework/level_manager.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
 
 namespace ft {
 

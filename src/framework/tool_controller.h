@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "framework/member_of.h"
-#include "platform/component.h"
-#include "platform/field_codec.h"
-#include "platform/physics.h"
-#include "platform/registry.h"
-#include "platform/sprite_renderer.h"
+#include "platform/content/field_codec.h"
+#include "platform/physics/physics.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/component.h"
+#include "platform/scene/registry.h"
 
 namespace ft {
 

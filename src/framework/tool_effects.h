@@ -3,8 +3,8 @@
 // sound. Each tolerates what a broken scene might lack (no sprite, no sound service).
 #pragma once
 
-#include "platform/assets.h"
-#include "platform/math.h"
+#include "platform/content/assets.h"
+#include "platform/core/math.h"
 #include "shell/sound_manager.h"
 
 namespace pf {

@@ -1,9 +1,9 @@
 #include "framework/tool_grid.h"
 
-#include "platform/engine.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/scene/scene_object.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 #include "shell/ui_switches.h"
 
 namespace ft {

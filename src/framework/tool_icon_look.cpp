@@ -1,8 +1,8 @@
 #include "framework/tool_icon_look.h"
 
-#include "platform/field_codec.h"
-#include "platform/registry.h"
-#include "platform/ui.h"
+#include "platform/content/field_codec.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/ui.h"
 
 namespace ft {
 

@@ -5,8 +5,8 @@
 // being interactable when it has been used.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
 #include "shell/picture_tint.h"
 
 namespace pf {

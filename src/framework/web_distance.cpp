@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/physics.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
 
 namespace ft {
 

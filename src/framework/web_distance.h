@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
 
 namespace ft {
 

@@ -1,7 +1,7 @@
 #include "game/game_registry.h"
 
-#include "platform/builtin_components.h"
-#include "platform/registry.h"
+#include "platform/scene/builtin_components.h"
+#include "platform/scene/registry.h"
 
 namespace ft {
 

@@ -1,10 +1,10 @@
 #include "shell/concent_and_policy.h"
 
 #include "ads/mob_ads_network.h"
-#include "platform/engine.h"
-#include "platform/parental_gate.h"
-#include "platform/registry.h"
-#include "platform/settings_store.h"
+#include "platform/core/engine.h"
+#include "platform/scene/registry.h"
+#include "platform/storage/settings_store.h"
+#include "platform/ui/parental_gate.h"
 #include "shell/stored_keys.h"
 #include "shell/ui_switches.h"
 

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace pf {
 class Registry;

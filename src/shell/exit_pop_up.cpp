@@ -1,11 +1,11 @@
 #include "shell/exit_pop_up.h"
 
-#include "shell/ui_switches.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/registry.h"
-#include "platform/settings_store.h"
+#include "platform/audio/audio.h"
+#include "platform/core/engine.h"
+#include "platform/scene/registry.h"
+#include "platform/storage/settings_store.h"
 #include "shell/stored_keys.h"
+#include "shell/ui_switches.h"
 
 namespace ft {
 

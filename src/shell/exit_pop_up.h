@@ -3,8 +3,8 @@
 // open unseen behind); yes quits, no returns to the title page.
 #pragma once
 
-#include "platform/assets.h"
-#include "platform/component.h"
+#include "platform/content/assets.h"
+#include "platform/scene/component.h"
 
 namespace pf {
 class AudioSource;

@@ -1,6 +1,6 @@
 #include "shell/level_progress.h"
 
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 #include "shell/stored_keys.h"
 
 namespace ft {

@@ -1,8 +1,8 @@
 #include "shell/loading_panel.h"
 
-#include "platform/engine.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 #include "shell/main.h"
 
 namespace ft {

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/component.h"
-#include "platform/routine.h"
+#include "platform/scene/component.h"
+#include "platform/time/routine.h"
 
 namespace pf {
 class Engine;

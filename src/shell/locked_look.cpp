@@ -1,9 +1,9 @@
 #include "shell/locked_look.h"
 
-#include "platform/field_codec.h"
-#include "platform/registry.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/content/field_codec.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/ui.h"
 
 namespace ft {
 

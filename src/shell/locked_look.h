@@ -3,8 +3,8 @@
 // the button's interactable state every frame, so unlocking by code needs nothing else.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
 #include "shell/picture_tint.h"
 
 namespace pf {

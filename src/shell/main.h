@@ -5,9 +5,9 @@
 #include <deque>
 #include <string>
 
-#include "platform/assets.h"
-#include "platform/component.h"
-#include "platform/ui.h"
+#include "platform/content/assets.h"
+#include "platform/scene/component.h"
+#include "platform/ui/ui.h"
 
 namespace ft {
 

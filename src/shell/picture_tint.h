@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace pf {
 class Image;

@@ -1,19 +1,19 @@
 #include "shell/selection_manager.h"
 
-#include "shell/ui_switches.h"
 #include "ads/mob_ads_network.h"
-#include "platform/engine.h"
-#include "platform/registry.h"
-#include "platform/settings_store.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/scene/registry.h"
+#include "platform/storage/settings_store.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
+#include "shell/level_progress.h"
 #include "shell/loading_panel.h"
 #include "shell/main.h"
-#include "shell/level_progress.h"
 #include "shell/settings_buttons.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_rule.h"
 #include "shell/stored_keys.h"
+#include "shell/ui_switches.h"
 
 namespace ft {
 

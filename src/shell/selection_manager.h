@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets.h"
-#include "platform/component.h"
+#include "platform/content/assets.h"
+#include "platform/scene/component.h"
 
 namespace pf {
 class Registry;

@@ -1,8 +1,8 @@
 #include "shell/settings_buttons.h"
 
-#include "platform/engine.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 #include "shell/loading_panel.h"
 
 namespace ft {

@@ -3,9 +3,9 @@
 // freezes; pressed again (or the masking image), they slide back and time runs again.
 #pragma once
 
-#include "platform/assets.h"
-#include "platform/component.h"
-#include "platform/routine.h"
+#include "platform/content/assets.h"
+#include "platform/scene/component.h"
+#include "platform/time/routine.h"
 #include "shell/ui_switches.h"
 
 namespace pf {

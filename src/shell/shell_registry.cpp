@@ -1,4 +1,4 @@
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 #include "shell/concent_and_policy.h"
 #include "shell/exit_pop_up.h"
 #include "shell/locked_look.h"

@@ -2,8 +2,8 @@
 // Created with the title scene, kept for the whole run, reached through `instance`.
 #pragma once
 
-#include "platform/audio.h"
-#include "platform/component.h"
+#include "platform/audio/audio.h"
+#include "platform/scene/component.h"
 
 namespace pf {
 class Registry;

@@ -1,9 +1,9 @@
 #include "shell/sound_rule.h"
 
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/settings_store.h"
-#include "platform/ui.h"
+#include "platform/audio/audio.h"
+#include "platform/core/engine.h"
+#include "platform/storage/settings_store.h"
+#include "platform/ui/ui.h"
 #include "shell/sound_manager.h"
 #include "shell/stored_keys.h"
 

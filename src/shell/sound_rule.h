@@ -2,7 +2,7 @@
 // toggle behind every sound button.
 #pragma once
 
-#include "platform/assets.h"
+#include "platform/content/assets.h"
 
 namespace pf {
 class Engine;

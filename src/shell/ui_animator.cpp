@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/engine.h"
-#include "platform/registry.h"
-#include "platform/tween.h"
+#include "platform/core/engine.h"
+#include "platform/scene/registry.h"
+#include "platform/time/tween.h"
 
 namespace ft {
 

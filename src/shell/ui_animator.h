@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/easing.h"
-#include "platform/field_codec.h"
-#include "platform/math.h"
+#include "platform/content/field_codec.h"
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+#include "platform/time/easing.h"
 
 namespace ft {
 

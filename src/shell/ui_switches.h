@@ -1,8 +1,8 @@
 // Small switches every controller uses on scene objects that content may leave unset.
 #pragma once
 
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/ui.h"
 
 namespace ft {
 

@@ -9,8 +9,8 @@
 
 #include "ads/ads_test_support.h"
 #include "ads/mob_ads_network.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/ui/ui.h"
 #include "support/game_run.h"
 
 namespace ft {

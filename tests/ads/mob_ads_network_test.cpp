@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ads/ads_test_support.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 #include "support/game_run.h"
 #include "support/parental_gate_reader.h"
 

@@ -112,7 +112,7 @@ TEST(IncludeLayers, RuleTellsEachCrossingApart) {
         {"game/game_registry.cpp", "levels/pizza/pizza_registry.h", true},
         // the engine sees nothing of the game or of a backend
         {"platform/core/engine.cpp", "shell/stored_keys.h", false},
-        {"platform/engine.cpp", "platform/sdl/scene_renderer.h", false},
+        {"platform/core/engine.cpp", "platform/sdl/scene_renderer.h", false},
         {"platform/rate/rate_prompt.h", "platform/desktop/start_up.h", false},
         {"platform/ads/ad_service.h", "platform/ads/ad_event.h", true},
         // the ad services: reached from the game through the ad wrapper only
@@ -132,9 +132,9 @@ TEST(IncludeLayers, RuleTellsEachCrossingApart) {
         {"main.cpp", "game/game_registry.h", true},
         {"game/scene_catalogue.cpp", "main.cpp", false},
         // a place with no layer is a fault, not a pass
-        {"tools/x.cpp", "platform/engine.h", false},
+        {"tools/x.cpp", "platform/core/engine.h", false},
         {"shell/main.cpp", "unknown/thing.h", false},
-        {"levels/loose_file.h", "platform/engine.h", false},
+        {"levels/loose_file.h", "platform/core/engine.h", false},
     };
     for (const Case& c : cases) {
         const auto fault = layerFault(c.from, c.target);

@@ -10,9 +10,9 @@
 #include "framework/level_manager.h"
 #include "framework/tool_controller.h"
 #include "game/game_registry.h"
-#include "platform/engine.h"
-#include "platform/sprite_renderer.h"
-#include "platform/tween.h"
+#include "platform/core/engine.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/time/tween.h"
 
 namespace ft::testing {
 

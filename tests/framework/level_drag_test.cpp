@@ -7,9 +7,9 @@
 #include <map>
 
 #include "framework/frame_test_run.h"
-#include "platform/camera.h"
-#include "platform/particles.h"
-#include "platform/ui.h"
+#include "platform/particles/particles.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui.h"
 
 namespace ft::testing {
 namespace {

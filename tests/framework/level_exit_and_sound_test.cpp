@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/frame_test_run.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace ft::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "framework/frame_test_run.h"
-#include "platform/particles.h"
-#include "platform/ui.h"
+#include "platform/particles/particles.h"
+#include "platform/ui/ui.h"
 #include "shell/loading_panel.h"
 #include "shell/main.h"
 

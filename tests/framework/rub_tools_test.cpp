@@ -12,17 +12,17 @@
 
 #include "framework/level_manager.h"
 #include "framework/tool_effects.h"
+#include "framework/web_distance.h"
 #include "levels/exterior/exterior_manager.h"
 #include "levels/exterior/exterior_rub_tools.h"
 #include "levels/interior/interior_manager.h"
 #include "levels/interior/interior_rub_tools.h"
-#include "platform/animation.h"
-#include "platform/particles.h"
-#include "platform/physics.h"
+#include "platform/particles/particles.h"
+#include "platform/physics/physics.h"
+#include "platform/time/animation.h"
 #include "shell/ui_animator.h"
 #include "support/level_run.h"
 #include "support/screen_case.h"
-#include "framework/web_distance.h"
 
 namespace ft::testing {
 namespace {

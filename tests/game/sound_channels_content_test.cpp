@@ -3,7 +3,7 @@
 // leave the effect channel playing each clip once.
 #include <gtest/gtest.h>
 
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
 #include "shell/sound_manager.h"
 #include "support/game_run.h"
 

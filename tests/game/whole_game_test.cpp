@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/autoplay/autoplay_bot.h"
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 #include "shell/level_progress.h"
 #include "shell/stored_keys.h"
 #include "support/game_run.h"

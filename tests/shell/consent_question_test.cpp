@@ -7,7 +7,7 @@
 
 #include "ads/ads_test_support.h"
 #include "ads/mob_ads_network.h"
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 #include "shell/shell_run.h"
 #include "support/parental_gate_reader.h"
 

@@ -2,8 +2,8 @@
 // arrow to its page when that page is not on show.
 #include <gtest/gtest.h>
 
-#include "platform/settings_store.h"
-#include "platform/tween.h"
+#include "platform/storage/settings_store.h"
+#include "platform/time/tween.h"
 #include "shell/shell_run.h"
 
 namespace ft::testing {

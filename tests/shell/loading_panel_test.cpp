@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 #include "shell/main.h"
 #include "shell/shell_run.h"
 

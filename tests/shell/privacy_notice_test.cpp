@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/mob_ads_network.h"
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 #include "shell/shell_run.h"
 
 namespace ft::testing {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 #include "shell/shell_run.h"
 
 namespace ft::testing {

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "game/scene_catalogue.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "shell/stored_keys.h"
 #include "support/game_run.h"
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 #include "shell/shell_run.h"
 #include "shell/sound_manager.h"
 

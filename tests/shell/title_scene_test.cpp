@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ads/mob_ads_network.h"
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 #include "shell/main.h"
 #include "shell/shell_run.h"
 #include "shell/sound_manager.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "framework/level_manager.h"
-#include "platform/physics.h"
+#include "platform/physics/physics.h"
 #include "support/level_session.h"
 
 namespace ft::testing {

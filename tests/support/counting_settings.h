@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 
 namespace ft::testing {
 

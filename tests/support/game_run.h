@@ -22,10 +22,10 @@
 #include "game/scene_catalogue.h"
 #include "platform/ads/local_ad_service.h"
 #include "platform/headless/headless_run.h"
-#include "platform/parental_gate.h"
 #include "platform/rate/rate_prompt.h"
-#include "platform/scene_object.h"
-#include "platform/settings_store.h"
+#include "platform/scene/scene_object.h"
+#include "platform/storage/settings_store.h"
+#include "platform/ui/parental_gate.h"
 
 namespace ft::testing {
 

@@ -16,15 +16,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/autoplay/autoplay_bot.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/settings_store.h"
-#include "platform/sprite_renderer.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/storage/settings_store.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 #include "shell/sound_manager.h"
-#include "shell/ui_animator.h"
 #include "shell/stored_keys.h"
+#include "shell/ui_animator.h"
 #include "support/game_run.h"
 
 namespace ft::testing {

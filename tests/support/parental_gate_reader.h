@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/text_table.h"
 #include "platform/desktop/folder_content.h"
-#include "platform/parental_gate.h"
-#include "platform/text_table.h"
+#include "platform/ui/parental_gate.h"
 
 namespace pf::testing {
 

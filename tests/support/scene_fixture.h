@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/builtin_components.h"
 #include "platform/headless/headless_run.h"
-#include "platform/registry.h"
+#include "platform/scene/builtin_components.h"
+#include "platform/scene/registry.h"
 
 namespace pf::testing {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/banner_area.h"
-#include "platform/camera.h"
-#include "platform/physics.h"
-#include "platform/ui.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/ui/banner_area.h"
+#include "platform/ui/ui.h"
 
 namespace ft::testing {
 namespace {

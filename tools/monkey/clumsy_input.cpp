@@ -5,10 +5,10 @@
 
 #include "framework/level_manager.h"
 #include "platform/autoplay/next_touch.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/overlay.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/ui/overlay.h"
+#include "platform/ui/ui.h"
 #include "shell/main.h"
 
 namespace monkey {

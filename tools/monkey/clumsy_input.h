@@ -15,9 +15,9 @@
 #include <optional>
 #include <random>
 
+#include "platform/core/math.h"
 #include "platform/desktop/input_source.h"
 #include "platform/desktop/pointer_timeline.h"
-#include "platform/math.h"
 
 namespace pf {
 class SceneObject;

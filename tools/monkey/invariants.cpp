@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/level_manager.h"
-#include "platform/engine.h"
-#include "platform/settings_store.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/storage/settings_store.h"
+#include "platform/ui/ui.h"
 #include "shell/loading_panel.h"
 
 namespace monkey {

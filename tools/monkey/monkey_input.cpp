@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui.h"
 
 namespace monkey {
 namespace {

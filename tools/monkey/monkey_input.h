@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <random>
 
+#include "platform/core/math.h"
 #include "platform/desktop/input_source.h"
 #include "platform/desktop/pointer_timeline.h"
-#include "platform/math.h"
 
 namespace monkey {
 

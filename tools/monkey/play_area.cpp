@@ -6,10 +6,10 @@
 
 #include "framework/level_manager.h"
 #include "platform/autoplay/next_touch.h"
-#include "platform/engine.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/scene/scene_object.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 
 namespace monkey {
 namespace {

@@ -15,7 +15,7 @@
 
 #include <zlib.h>
 
-#include "platform/content_source.h"
+#include "platform/content/content_source.h"
 #include "platform/sdl/content_archive.h"
 
 namespace {

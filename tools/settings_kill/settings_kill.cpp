@@ -26,7 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/rate/rate_prompt.h"
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "framework/cooking/cooking_manager.h"
 #include "framework/tool_effects.h"
-#include "platform/engine.h"
-#include "platform/settings_store.h"
-#include "platform/tween.h"
+#include "platform/core/engine.h"
+#include "platform/storage/settings_store.h"
+#include "platform/time/tween.h"
 #include "shell/sound_manager.h"
 #include "shell/stored_keys.h"
 

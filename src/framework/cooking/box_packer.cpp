@@ -3,10 +3,10 @@
 
 #include "framework/cooking/cooking_manager.h"
 #include "framework/tool_effects.h"
-#include "platform/engine.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/scene/scene_object.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_switches.h"
 

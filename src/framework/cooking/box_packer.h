@@ -18,7 +18,7 @@
 #include <cstdint>
 
 #include "framework/tool_controller.h"
-#include "platform/routine.h"
+#include "platform/time/routine.h"
 
 namespace ft {
 

@@ -5,9 +5,9 @@
 #include "framework/drag_actions.h"
 #include "framework/rub_tool.h"
 #include "framework/tool_controller.h"
-#include "platform/engine.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
+#include "platform/core/engine.h"
+#include "platform/scene/scene_object.h"
+#include "platform/time/tween.h"
 
 namespace ft {
 

@@ -18,7 +18,7 @@
 #pragma once
 
 #include "framework/level_manager.h"
-#include "platform/assets.h"
+#include "platform/content/assets.h"
 
 namespace pf {
 class ParticleSystem;

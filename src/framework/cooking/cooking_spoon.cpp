@@ -2,9 +2,9 @@
 #include "framework/cooking/cooking_spoon.h"
 
 #include "framework/tool_effects.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/scene/scene_object.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 
 namespace ft {
 

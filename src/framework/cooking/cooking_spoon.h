@@ -18,7 +18,7 @@
 #pragma once
 
 #include "framework/rub_tool.h"
-#include "platform/assets.h"
+#include "platform/content/assets.h"
 
 namespace ft {
 

@@ -3,8 +3,8 @@
 
 #include "framework/cooking/placement.h"
 #include "framework/level_manager.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
+#include "platform/scene/scene_object.h"
+#include "platform/time/tween.h"
 #include "shell/ui_switches.h"
 
 namespace ft {

@@ -4,7 +4,7 @@
 #include "framework/cooking/cooking_drag_rows.h"
 #include "framework/tool_controller.h"
 #include "framework/tool_effects.h"
-#include "platform/sprite_renderer.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace ft {
 

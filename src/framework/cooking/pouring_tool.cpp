@@ -3,9 +3,9 @@
 
 #include "framework/level_manager.h"
 #include "framework/tool_effects.h"
-#include "platform/engine.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
+#include "platform/core/engine.h"
+#include "platform/scene/scene_object.h"
+#include "platform/time/tween.h"
 #include "shell/ui_switches.h"
 
 namespace ft {

@@ -3,7 +3,7 @@
 
 #include "framework/cooking/placement.h"
 #include "framework/level_manager.h"
-#include "platform/scene_object.h"
+#include "platform/scene/scene_object.h"
 #include "shell/ui_switches.h"
 
 namespace ft {

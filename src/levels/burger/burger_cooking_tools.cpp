@@ -3,8 +3,8 @@
 #include "framework/cooking/placement.h"
 #include "framework/tool_effects.h"
 #include "levels/burger/burger_making_manager.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
+#include "platform/scene/scene_object.h"
+#include "platform/time/tween.h"
 #include "shell/ui_switches.h"
 
 namespace ft {

@@ -1,13 +1,13 @@
 // The drag table of the burger level, in the order its tests are tried: what pressing
 // and releasing each draggable object does besides the pick-up and put-back of every
 // level. Most rows are the cooking kit's (cooking_drag_rows.h).
-#include "framework/drag_actions.h"
 #include "framework/cooking/cooking_drag_rows.h"
 #include "framework/cooking/cooking_spoon.h"
+#include "framework/drag_actions.h"
 #include "framework/tool_effects.h"
 #include "levels/burger/burger_making_manager.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
+#include "platform/scene/scene_object.h"
+#include "platform/time/tween.h"
 
 namespace ft {
 

@@ -2,8 +2,8 @@
 
 #include "framework/level_configs.h"
 #include "framework/tool_effects.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
+#include "platform/scene/scene_object.h"
+#include "platform/time/tween.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_switches.h"
 

@@ -3,7 +3,7 @@
 #include "levels/burger/burger_assembly_tools.h"
 #include "levels/burger/burger_cooking_tools.h"
 #include "levels/burger/burger_making_manager.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ft {
 namespace {

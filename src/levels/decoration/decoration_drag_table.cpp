@@ -3,13 +3,13 @@
 // level does. While held, an object grows to about the size it has on the truck, and its
 // place previews it and pulses for as long as nothing has been put there yet: the next
 // thing to touch always pulses, during a drag too.
-#include "levels/decoration/assembling_manager.h"
 #include "framework/drag_actions.h"
 #include "framework/tool_controller.h"
-#include "platform/scene_object.h"
-#include "platform/sprite_renderer.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "levels/decoration/assembling_manager.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene_object.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 
 namespace ft {
 

@@ -2,7 +2,7 @@
 
 #include "levels/decoration/assembling_manager.h"
 #include "levels/decoration/decoration_placers.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ft {
 namespace {

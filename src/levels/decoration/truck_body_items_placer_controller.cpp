@@ -1,9 +1,9 @@
 #include "framework/tool_effects.h"
 #include "levels/decoration/assembling_manager.h"
 #include "levels/decoration/decoration_placers.h"
-#include "platform/physics.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/ui.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_switches.h"
 

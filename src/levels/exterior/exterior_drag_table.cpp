@@ -4,8 +4,8 @@
 
 #include "framework/drag_actions.h"
 #include "framework/tool_effects.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
+#include "platform/scene/scene_object.h"
+#include "platform/time/tween.h"
 
 namespace ft {
 

@@ -1,9 +1,9 @@
 #include "levels/exterior/exterior_garbage_controller.h"
 
 #include "levels/exterior/exterior_manager.h"
-#include "platform/engine.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 #include "shell/sound_manager.h"
 
 namespace ft {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/tool_controller.h"
-#include "platform/routine.h"
+#include "platform/time/routine.h"
 
 namespace ft {
 

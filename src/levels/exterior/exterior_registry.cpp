@@ -3,7 +3,7 @@
 #include "levels/exterior/exterior_garbage_controller.h"
 #include "levels/exterior/exterior_manager.h"
 #include "levels/exterior/exterior_rub_tools.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ft {
 namespace {

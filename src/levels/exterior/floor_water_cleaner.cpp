@@ -1,7 +1,7 @@
+#include "framework/tool_effects.h"
 #include "levels/exterior/exterior_manager.h"
 #include "levels/exterior/exterior_rub_tools.h"
-#include "framework/tool_effects.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace ft {
 

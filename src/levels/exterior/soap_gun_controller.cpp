@@ -1,7 +1,7 @@
+#include "framework/tool_effects.h"
 #include "levels/exterior/exterior_manager.h"
 #include "levels/exterior/exterior_rub_tools.h"
-#include "framework/tool_effects.h"
-#include "platform/tween.h"
+#include "platform/time/tween.h"
 
 namespace ft {
 namespace {

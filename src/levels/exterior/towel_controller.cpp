@@ -1,8 +1,8 @@
+#include "framework/tool_effects.h"
 #include "levels/exterior/exterior_manager.h"
 #include "levels/exterior/exterior_rub_tools.h"
-#include "framework/tool_effects.h"
-#include "platform/engine.h"
-#include "platform/tween.h"
+#include "platform/core/engine.h"
+#include "platform/time/tween.h"
 
 namespace ft {
 void TowelController::contactStarted(pf::SceneObject& body) {

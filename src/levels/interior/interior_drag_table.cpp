@@ -6,9 +6,9 @@
 #include "framework/tool_controller.h"
 #include "framework/tool_effects.h"
 #include "levels/interior/interior_rub_tools.h"
-#include "platform/scene_object.h"
-#include "platform/sprite_renderer.h"
-#include "platform/tween.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene_object.h"
+#include "platform/time/tween.h"
 
 namespace ft {
 

@@ -3,7 +3,7 @@
 #include "levels/interior/interior_manager.h"
 #include "levels/interior/interior_rub_tools.h"
 #include "levels/interior/item_placer_controller.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ft {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "framework/tool_effects.h"
 #include "levels/interior/interior_manager.h"
-#include "platform/physics.h"
-#include "platform/tween.h"
+#include "platform/physics/physics.h"
+#include "platform/time/tween.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_switches.h"
 

@@ -1,7 +1,7 @@
 #include "framework/tool_effects.h"
 #include "levels/interior/interior_manager.h"
 #include "levels/interior/interior_rub_tools.h"
-#include "platform/tween.h"
+#include "platform/time/tween.h"
 #include "shell/ui_switches.h"
 
 namespace ft {

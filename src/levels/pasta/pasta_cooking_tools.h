@@ -6,7 +6,7 @@
 #include "framework/cooking/cooking_spoon.h"
 #include "framework/cooking/pouring_tool.h"
 #include "framework/cooking/stove_slot_placer.h"
-#include "platform/routine.h"
+#include "platform/time/routine.h"
 
 namespace ft {
 

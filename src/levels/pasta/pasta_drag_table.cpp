@@ -1,14 +1,14 @@
 // The drag table of the pasta level, in the order its tests are tried: what pressing
 // and releasing each draggable object does besides the pick-up and put-back of every
 // level. Most rows are the cooking kit's (cooking_drag_rows.h).
-#include "framework/drag_actions.h"
 #include "framework/cooking/cooking_drag_rows.h"
 #include "framework/cooking/cooking_spoon.h"
+#include "framework/drag_actions.h"
 #include "levels/pasta/pasta_cooking_tools.h"
 #include "levels/pasta/pasta_making_manager.h"
 #include "levels/pasta/pasta_parts_anim.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
+#include "platform/scene/scene_object.h"
+#include "platform/time/tween.h"
 
 namespace ft {
 

@@ -1,8 +1,8 @@
 #include "levels/pasta/pasta_parts_anim.h"
 
-#include "platform/engine.h"
-#include "platform/scene_object.h"
-#include "platform/tween.h"
+#include "platform/core/engine.h"
+#include "platform/scene/scene_object.h"
+#include "platform/time/tween.h"
 
 namespace ft {
 

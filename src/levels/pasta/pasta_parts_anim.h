@@ -4,7 +4,7 @@
 // a spoon let go pauses the piece where it is, and touching the pot again resumes it.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace pf {
 class SceneObject;

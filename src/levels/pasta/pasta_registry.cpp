@@ -4,7 +4,7 @@
 #include "levels/pasta/pasta_making_manager.h"
 #include "levels/pasta/pasta_parts_anim.h"
 #include "levels/pasta/pasta_serving_tools.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ft {
 namespace {

@@ -9,7 +9,7 @@
 #include "framework/cooking/box_delivery.h"
 #include "framework/cooking/box_packer.h"
 #include "framework/tool_controller.h"
-#include "platform/routine.h"
+#include "platform/time/routine.h"
 
 namespace ft {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "levels/pizza/pizza_manager.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/tween.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/time/tween.h"
 
 namespace ft {
 

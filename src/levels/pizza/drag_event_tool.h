@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "framework/own_way.h"
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
 
 namespace ft {
 

@@ -4,10 +4,10 @@
 #include "levels/pizza/pizza_manager.h"
 #include "levels/pizza/pizza_tool_helpers.h"
 #include "levels/pizza/pizza_tools.h"
-#include "platform/engine.h"
-#include "platform/sprite_renderer.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 #include "shell/ui_switches.h"
 
 namespace ft {

@@ -5,17 +5,17 @@
 #include <functional>
 #include <utility>
 
-#include "framework/drag_actions.h"
 #include "framework/cooking/cooking_drag_rows.h"
+#include "framework/drag_actions.h"
 #include "framework/tool_effects.h"
 #include "levels/pizza/pizza_manager.h"
 #include "levels/pizza/pizza_tool_helpers.h"
 #include "levels/pizza/pizza_tools.h"
-#include "platform/physics.h"
-#include "platform/scene_object.h"
-#include "platform/sprite_renderer.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/physics/physics.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene_object.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 
 namespace ft {
 

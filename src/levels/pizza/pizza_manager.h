@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/cooking/cooking_manager.h"
-#include "platform/routine.h"
+#include "platform/time/routine.h"
 
 namespace pf {
 class ParticleSystem;

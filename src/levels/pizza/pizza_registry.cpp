@@ -3,7 +3,7 @@
 #include "levels/pizza/drag_event_tool.h"
 #include "levels/pizza/pizza_manager.h"
 #include "levels/pizza/pizza_tools.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ft {
 namespace {

@@ -1,11 +1,11 @@
 #include "levels/pizza/pizza_tool_helpers.h"
 
 #include "framework/level_manager.h"
-#include "platform/engine.h"
-#include "platform/physics.h"
-#include "platform/sprite_renderer.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 #include "shell/ui_switches.h"
 
 namespace ft {

@@ -2,7 +2,7 @@
 // works, and the looks of the objects they change.
 #pragma once
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace pf {
 class SceneObject;

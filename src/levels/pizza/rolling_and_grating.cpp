@@ -4,11 +4,11 @@
 
 #include "levels/pizza/drag_event_tool.h"
 #include "levels/pizza/pizza_manager.h"
-#include "platform/engine.h"
-#include "platform/particles.h"
-#include "platform/sprite_renderer.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/particles/particles.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_switches.h"
 

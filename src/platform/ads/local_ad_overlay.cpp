@@ -3,7 +3,7 @@
 
 #include "platform/ads/local_ad_service.h"
 #include "platform/ads/local_ads.h"
-#include "platform/banner_area.h"
+#include "platform/ui/banner_area.h"
 
 namespace pf {
 namespace {

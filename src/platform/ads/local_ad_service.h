@@ -36,8 +36,8 @@
 
 #include "platform/ads/ad_service.h"
 #include "platform/ads/timed_event_queue.h"
-#include "platform/log.h"
-#include "platform/overlay.h"
+#include "platform/core/log.h"
+#include "platform/ui/overlay.h"
 
 namespace pf {
 

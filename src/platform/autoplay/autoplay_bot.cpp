@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/autoplay/next_touch.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/random_range.h"
-#include "platform/sprite_renderer.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/core/random_range.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 
 namespace pf {
 namespace {

@@ -10,8 +10,8 @@
 #include <map>
 #include <random>
 
-#include "platform/input.h"
-#include "platform/math.h"
+#include "platform/core/input.h"
+#include "platform/core/math.h"
 
 namespace pf {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/sprite_renderer.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 
 namespace pf {
 

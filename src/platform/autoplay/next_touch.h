@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace pf {
 

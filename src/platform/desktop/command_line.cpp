@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "platform/decimal_text.h"
+#include "platform/content/decimal_text.h"
 
 namespace pf {
 namespace {

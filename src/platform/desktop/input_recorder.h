@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/input.h"
 #include "platform/desktop/replay_script.h"
-#include "platform/input.h"
 
 namespace pf {
 

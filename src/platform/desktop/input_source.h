@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/input.h"
+#include "platform/core/input.h"
 
 namespace pf {
 

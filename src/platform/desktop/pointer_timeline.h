@@ -8,8 +8,8 @@
 // where it ended (the mouse may hover on before the frame comes).
 #pragma once
 
-#include "platform/input.h"
-#include "platform/math.h"
+#include "platform/core/input.h"
+#include "platform/core/math.h"
 
 namespace pf {
 

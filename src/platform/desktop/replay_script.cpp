@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/decimal_text.h"
+#include "platform/content/decimal_text.h"
 
 namespace pf {
 namespace {

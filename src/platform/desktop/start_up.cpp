@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/content_source.h"
+#include "platform/content/content_source.h"
 
 namespace pf {
 

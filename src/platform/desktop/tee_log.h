@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace pf {
 

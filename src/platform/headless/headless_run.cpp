@@ -1,7 +1,7 @@
 #include "platform/headless/headless_run.h"
 
-#include "platform/camera.h"
-#include "platform/settings_store.h"
+#include "platform/render/camera.h"
+#include "platform/storage/settings_store.h"
 
 namespace pf {
 

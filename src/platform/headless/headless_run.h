@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio.h"
+#include "platform/audio/audio.h"
+#include "platform/core/device.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/desktop/folder_content.h"
-#include "platform/device.h"
-#include "platform/engine.h"
-#include "platform/log.h"
 
 namespace pf {
 

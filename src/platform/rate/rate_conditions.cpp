@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "platform/json_salvage.h"
+#include "platform/storage/json_salvage.h"
 
 namespace pf {
 namespace {

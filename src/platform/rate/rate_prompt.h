@@ -20,11 +20,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/atomic_file.h"
-#include "platform/log.h"
-#include "platform/overlay.h"
+#include "platform/content/text_table.h"
+#include "platform/core/log.h"
 #include "platform/rate/rate_conditions.h"
-#include "platform/text_table.h"
+#include "platform/storage/atomic_file.h"
+#include "platform/ui/overlay.h"
 
 namespace pf {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/content_source.h"
-#include "platform/log.h"
+#include "platform/content/content_source.h"
+#include "platform/core/log.h"
 #include "platform/sdl/memory_reader.h"
 
 namespace pf {

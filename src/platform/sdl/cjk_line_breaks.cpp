@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/utf8.h"
+#include "platform/content/utf8.h"
 
 namespace pf {
 namespace {

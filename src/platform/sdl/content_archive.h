@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/content_source.h"
+#include "platform/content/content_source.h"
 
 struct SDL_RWops;
 

@@ -13,14 +13,13 @@
 #include <iostream>
 
 #include "platform/ads/local_ad_service.h"
+#include "platform/core/engine.h"
 #include "platform/desktop/autoplay.h"
 #include "platform/desktop/input_recorder.h"
 #include "platform/desktop/replay_input.h"
 #include "platform/desktop/run_schedule.h"
 #include "platform/desktop/screen_fit.h"
 #include "platform/desktop/tee_log.h"
-#include "platform/engine.h"
-#include "platform/parental_gate.h"
 #include "platform/rate/rate_prompt.h"
 #include "platform/sdl/audio_mixer.h"
 #include "platform/sdl/desktop_device.h"
@@ -30,7 +29,8 @@
 #include "platform/sdl/render_target.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sdl_session.h"
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
+#include "platform/ui/parental_gate.h"
 
 #ifndef FOODTRUCK_SOURCE_DIR
 #define FOODTRUCK_SOURCE_DIR ""

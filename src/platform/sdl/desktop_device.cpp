@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "platform/log.h"
-#include "platform/parental_gate.h"
+#include "platform/core/log.h"
+#include "platform/ui/parental_gate.h"
 
 namespace pf {
 

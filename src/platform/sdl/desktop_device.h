@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/device.h"
+#include "platform/core/device.h"
 
 namespace pf {
 

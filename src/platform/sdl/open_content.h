@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/content_source.h"
+#include "platform/content/content_source.h"
 
 namespace pf {
 

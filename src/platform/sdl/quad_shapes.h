@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace pf {
 

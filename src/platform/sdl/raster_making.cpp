@@ -12,8 +12,8 @@
 #include <limits>
 #include <utility>
 
-#include "platform/content_source.h"
-#include "platform/log.h"
+#include "platform/content/content_source.h"
+#include "platform/core/log.h"
 #include "platform/sdl/memory_reader.h"
 #include "platform/sdl/raster_looks.h"
 #include "platform/sdl/turned_rasters.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/content_source.h"
+#include "platform/content/content_source.h"
 #include "platform/sdl/raster_looks.h"
 #include "platform/sdl/turned_rasters.h"
 

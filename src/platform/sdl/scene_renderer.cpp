@@ -6,10 +6,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/overlay.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
 #include "platform/sdl/command_player.h"
+#include "platform/ui/overlay.h"
 
 namespace pf {
 namespace {

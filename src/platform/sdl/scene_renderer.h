@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "platform/desktop/screen_fit.h"
-#include "platform/render_list.h"
+#include "platform/render/render_list.h"
 #include "platform/sdl/draw_command.h"
 #include "platform/sdl/frame_damage.h"
 #include "platform/sdl/quad_shapes.h"

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/content_source.h"
-#include "platform/log.h"
+#include "platform/content/content_source.h"
+#include "platform/content/utf8.h"
+#include "platform/core/log.h"
 #include "platform/sdl/cjk_line_breaks.h"
 #include "platform/sdl/memory_reader.h"
-#include "platform/utf8.h"
 
 namespace pf {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <tuple>
 
-#include "platform/text_table.h"
-#include "platform/ui.h"
+#include "platform/content/text_table.h"
+#include "platform/ui/ui.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/assets.h"
+#include "platform/content/assets.h"
 #include "platform/sdl/raster_looks.h"
 
 namespace pf {

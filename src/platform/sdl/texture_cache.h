@@ -50,7 +50,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

@@ -7,12 +7,12 @@
 
 #include "levels/burger/burger_making_manager.h"
 #include "levels/burger/burger_registry.h"
-#include "platform/engine.h"
-#include "platform/physics.h"
-#include "platform/settings_store.h"
-#include "platform/sprite_renderer.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/storage/settings_store.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 #include "support/scene_fixture.h"
 
 namespace ft {

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "burger_run.h"
-#include "support/cooking_checks.h"
 #include "framework/tool_controller.h"
-#include "platform/animation.h"
+#include "platform/time/animation.h"
+#include "support/cooking_checks.h"
 
 namespace ft::testing {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "decoration_run.h"
 #include "platform/autoplay/autoplay_bot.h"
-#include "platform/physics.h"
+#include "platform/physics/physics.h"
 #include "platform/rate/rate_prompt.h"
 
 namespace ft::testing {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "decoration_run.h"
-#include "platform/animation.h"
-#include "platform/particles.h"
+#include "platform/particles/particles.h"
+#include "platform/time/animation.h"
 #include "shell/main.h"
 #include "shell/ui_animator.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "exterior_run.h"
-#include "platform/particles.h"
-#include "platform/render_list.h"
+#include "platform/particles/particles.h"
+#include "platform/render/render_list.h"
 
 namespace ft::testing {
 namespace {

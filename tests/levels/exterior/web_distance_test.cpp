@@ -5,7 +5,7 @@
 
 #include "exterior_run.h"
 #include "framework/framework_registry.h"
-#include "platform/physics.h"
+#include "platform/physics/physics.h"
 #include "support/scene_fixture.h"
 #include "support/screen_case.h"
 

@@ -8,8 +8,8 @@
 #include "framework/rub_tool.h"
 #include "framework/tool_effects.h"
 #include "interior_run.h"
-#include "platform/particles.h"
-#include "platform/physics.h"
+#include "platform/particles/particles.h"
+#include "platform/physics/physics.h"
 #include "support/counting_settings.h"
 #include "support/screen_case.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "interior_run.h"
-#include "platform/particles.h"
+#include "platform/particles/particles.h"
 
 namespace ft::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "interior_run.h"
-#include "platform/particles.h"
-#include "platform/physics.h"
+#include "platform/particles/particles.h"
+#include "platform/physics/physics.h"
 
 namespace ft::testing {
 namespace {

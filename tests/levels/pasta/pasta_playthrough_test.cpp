@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "pasta_run.h"
-#include "platform/animation.h"
-#include "platform/particles.h"
+#include "platform/particles/particles.h"
+#include "platform/time/animation.h"
 
 namespace ft::testing {
 namespace {

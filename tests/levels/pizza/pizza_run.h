@@ -12,7 +12,7 @@
 #include "framework/web_distance.h"
 #include "levels/pizza/drag_event_tool.h"
 #include "levels/pizza/pizza_manager.h"
-#include "platform/particles.h"
+#include "platform/particles/particles.h"
 #include "support/level_session.h"
 
 namespace ft::testing {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/field_codec.h"
-#include "platform/sprite_renderer.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
+#include "platform/content/field_codec.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/time/tween.h"
+#include "platform/ui/ui.h"
 #include "support/scene_fixture.h"
 
 namespace pf {

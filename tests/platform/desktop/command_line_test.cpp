@@ -3,7 +3,7 @@
 #include <set>
 
 #include "platform/desktop/command_line.h"
-#include "platform/parental_gate.h"
+#include "platform/ui/parental_gate.h"
 
 namespace pf {
 namespace {

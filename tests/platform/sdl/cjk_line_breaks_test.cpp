@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/utf8.h"
+#include "platform/content/utf8.h"
 
 namespace pf {
 namespace {

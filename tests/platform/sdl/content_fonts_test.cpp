@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/utf8.h"
+#include "platform/content/utf8.h"
 
 namespace {
 

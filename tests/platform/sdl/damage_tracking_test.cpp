@@ -9,12 +9,12 @@
 #include <functional>
 
 #include "platform/autoplay/autoplay_bot.h"
-#include "platform/engine.h"
-#include "platform/scene_object.h"
+#include "platform/core/engine.h"
+#include "platform/scene/scene_object.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/picture_compare.h"
 #include "platform/sdl/scenes_with_files.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "support/game_run.h"
 #include "support/scene_fixture.h"
 #include "support/test_name.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/content_source.h"
+#include "platform/content/content_source.h"
 #include "platform/sdl/desktop_binary.h"
 
 namespace pf::testing {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/log.h"
-#include "platform/parental_gate.h"
+#include "platform/core/log.h"
 #include "platform/sdl/desktop_device.h"
+#include "platform/ui/parental_gate.h"
 #include "support/parental_gate_reader.h"
 
 namespace pf {

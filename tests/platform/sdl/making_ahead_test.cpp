@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/autoplay/autoplay_bot.h"
-#include "platform/engine.h"
-#include "platform/settings_store.h"
+#include "platform/core/engine.h"
 #include "platform/sdl/offscreen.h"
+#include "platform/storage/settings_store.h"
 #include "shell/loading_panel.h"
 #include "shell/stored_keys.h"
 #include "support/game_run.h"

@@ -7,10 +7,10 @@
 
 #include <memory>
 
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/desktop/folder_content.h"
 #include "platform/desktop/screen_fit.h"
-#include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/sdl/render_target.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/sdl_session.h"

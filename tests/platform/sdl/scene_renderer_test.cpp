@@ -4,11 +4,11 @@
 
 #include <set>
 
-#include "platform/camera.h"
 #include "platform/desktop/folder_content.h"
-#include "platform/sprite_renderer.h"
-#include "platform/sdl/quad_shapes.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/sdl/offscreen.h"
+#include "platform/sdl/quad_shapes.h"
 #include "platform/sdl/turned_rasters.h"
 #include "support/game_run.h"
 #include "support/scene_fixture.h"

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/camera.h"
+#include "platform/content/utf8.h"
+#include "platform/core/log.h"
 #include "platform/desktop/folder_content.h"
-#include "platform/log.h"
-#include "platform/parental_gate.h"
 #include "platform/rate/rate_prompt.h"
+#include "platform/render/camera.h"
 #include "platform/sdl/render_target.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/text_cache.h"
-#include "platform/utf8.h"
+#include "platform/ui/parental_gate.h"
 #include "support/game_run.h"
 #include "support/parental_gate_reader.h"
 
