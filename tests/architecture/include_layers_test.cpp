@@ -200,5 +200,15 @@ TEST(IncludeLayers, EveryIncludeOfTheSourcesKeepsToTheLayers) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " includes cross the layers:" << listed;
 }
 
+// The engine's folders are its map: a new engine file goes into the folder of its concern
+// (docs/architecture.md lists them), never loose beside them.
+TEST(IncludeLayers, TheEngineKeepsNoFileOutsideItsFolders) {
+    const fs::path platform = fs::path(FOODTRUCK_SOURCE_DIR) / "src" / "platform";
+    for (const fs::path& tree : {platform, fs::path(FOODTRUCK_SOURCE_DIR) / "tests" / "platform"})
+        for (const auto& entry : fs::directory_iterator(tree))
+            EXPECT_TRUE(entry.is_directory()) << entry.path().lexically_relative(FOODTRUCK_SOURCE_DIR).generic_string()
+                                              << " lies loose at the top of the engine; put it in its concern's folder";
+}
+
 }  // namespace
 }  // namespace ft::testing
