@@ -74,9 +74,11 @@ TEST(TeeLog, WhatIsBufferedIsWrittenAtTheEnd) {
     std::filesystem::remove(path);
 }
 
-// A run that crashes mid-drag still leaves the lines it logged before.
+// A run that crashes mid-drag still leaves the lines it logged before. The dying child is
+// forked, not started again: under an emulator (the arm64 run) a child started again would
+// need the machine's binfmt setting.
 TEST(TeeLogDeathTest, ACrashStillWritesTheBufferedLines) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, "fast");
     const std::string path = (std::filesystem::temp_directory_path() / "tee_log_crash.txt").string();
     EXPECT_DEATH(
         {

@@ -236,7 +236,7 @@ TEST_F(PackedContent, ADamagedStoredEntryIsFoundByTheReadersOwnChecks) {
     write("content/" + sound, noise);
     write("content/" + scene, sceneText);
     const fs::path packer = fs::path(FOODTRUCK_BINARY_DIR) / "tools" / "pack_content" / "pack_content";
-    ASSERT_EQ(std::system((packer.string() + " " + file("content").string() + " " + file("small.pack").string() + " > /dev/null").c_str()), 0);
+    ASSERT_EQ(std::system((ownProgram(packer.string()) + " " + file("content").string() + " " + file("small.pack").string() + " > /dev/null").c_str()), 0);
     const ArchiveBytes good(readFile(file("small.pack")));
     ASSERT_EQ(good.entry(sound).stored, good.entry(sound).size) << sound << " is stored as it is";
     ASSERT_NE(good.entry(scene).stored, good.entry(scene).size) << scene << " is stored compressed";
