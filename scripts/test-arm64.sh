@@ -37,7 +37,7 @@ done
 
 # The x86-64 builds beside it: GCC's and clang's with libc++.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
-cmake --build build -j"$jobs" --target foodtruck
+cmake --build build -j"$jobs" --target foodtruck picture_diff
 cmake -S . -B build-libcxx -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" --toolchain "$root/cmake/clang-libcxx.cmake"
 cmake --build build-libcxx -j"$jobs" --target foodtruck
 python3 tools/compare_builds/compare_builds.py gcc=build/foodtruck libcxx=build-libcxx/foodtruck \
