@@ -161,6 +161,18 @@ inline void topThePizza(PizzaRun& p) {
     EXPECT_TRUE(p.pulsing(*m.ovenCloseDoor));
 }
 
+// The topped pizza carried into the open oven and the door shut, without looking on the way.
+inline void putThePizzaInTheShutOven(PizzaRun& p) {
+    M& m = p.level();
+    p.run->tap(*m.ovenCloseDoor);
+    p.run->frame();
+    p.press(*m.finalPizza);
+    p.aim(*m.finalPizza, *m.finalPizza, p.at("Canvas/OvenEnv/Oven/OvenSlot").worldPosition());
+    p.release();
+    p.run->tap(*m.ovenOpenDoor);
+    p.run->frame();
+}
+
 // Tasks 11 and 12: into the oven, the door shut, both switches.
 inline void startTheOven(PizzaRun& p) {
     GameRun& run = *p.run;

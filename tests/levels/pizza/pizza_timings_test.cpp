@@ -38,17 +38,10 @@ double tapWhen(PizzaRun& p, pf::SceneObject& button, const std::function<bool()>
 
 // Plays the whole level up to the pizza in the shut oven.
 void shutThePizzaIn(PizzaRun& p) {
-    M& m = p.level();
     playUpToTheCheese(p);
     grateTheCheese(p);
     topThePizza(p);
-    p.run->tap(*m.ovenCloseDoor);
-    p.run->frame();
-    p.press(*m.finalPizza);
-    p.aim(*m.finalPizza, *m.finalPizza, p.at("Canvas/OvenEnv/Oven/OvenSlot").worldPosition());
-    p.release();
-    p.run->tap(*m.ovenOpenDoor);
-    p.run->frame();
+    putThePizzaInTheShutOven(p);
 }
 
 // Both switches turned, the second in the frame this returns.

@@ -235,13 +235,7 @@ TEST(PizzaTools, EachOvenSwitchLooksGreyedUntilItsTurn) {
     topThePizza(p);
     p.run->frame();
     EXPECT_TRUE(greyed(*m.ovenOnButton1) && greyed(*m.ovenOnButton2)) << "the switches wait for the pizza in the shut oven";
-    p.run->tap(*m.ovenCloseDoor);
-    p.run->frame();
-    p.press(*m.finalPizza);
-    p.aim(*m.finalPizza, *m.finalPizza, p.at("Canvas/OvenEnv/Oven/OvenSlot").worldPosition());
-    p.release();
-    p.run->tap(*m.ovenOpenDoor);
-    p.run->frame();
+    putThePizzaInTheShutOven(p);
     EXPECT_FALSE(greyed(*m.ovenOnButton1)) << "the oven is shut: the first switch's turn";
     EXPECT_TRUE(greyed(*m.ovenOnButton2));
     p.run->tap(*m.ovenOnButton1);
