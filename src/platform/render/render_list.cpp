@@ -178,6 +178,32 @@ std::vector<DrawItem> buildDrawList(const std::vector<std::unique_ptr<SceneObjec
     return out;
 }
 
+std::vector<DrawItem> buildWaitingList(const std::vector<std::unique_ptr<SceneObject>>& roots) {
+    std::vector<DrawItem> out;
+    forEachObject(roots, [&](const SceneObject& o) {
+        if (o.destroyed()) return;
+        const bool objectOn = o.activeInHierarchy();
+        DrawItem item;
+        item.object = &o;
+        if (const auto* image = o.get<Image>(); image && image->sprite && (!objectOn || !image->enabled())) {
+            item.sprite = image->sprite;
+            item.size = signedSize(o, o.rectSize());
+            item.color = image->color;
+        } else if (const auto* sprite = o.get<SpriteRenderer>(); sprite && sprite->sprite && (!objectOn || !sprite->enabled())) {
+            item.sprite = sprite->sprite;
+            item.size = signedSize(o, sprite->size);
+            item.color = sprite->color;
+        } else {
+            return;
+        }
+        item.center = o.worldPosition().xy();
+        item.rotation = o.worldRotationZ();
+        item.color = item.color.withAlpha(1);  // one that fades in is drawn at full strength in the end
+        out.push_back(item);
+    });
+    return out;
+}
+
 std::vector<SceneObject*> uiImagesInDrawOrder(const Engine& engine) {
     const Ordered ordered = order(engine.roots());
     std::vector<SceneObject*> out;

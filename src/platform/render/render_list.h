@@ -41,6 +41,12 @@ std::vector<DrawItem> buildDrawList(const Engine& engine);
 // is about to load).
 std::vector<DrawItem> buildDrawList(const std::vector<std::unique_ptr<SceneObject>>& roots);
 
+// The pictures of objects that are not drawn now but may be later (switched off
+// themselves or under a switched-off parent, or with their picture component off): a
+// loading panel kept for the whole run, a tray that slides in at the next task, a door
+// shut at the end. Sized as they stand now; their order is the tree's.
+std::vector<DrawItem> buildWaitingList(const std::vector<std::unique_ptr<SceneObject>>& roots);
+
 // The UI objects that carry an Image, topmost last, as they are drawn.
 std::vector<SceneObject*> uiImagesInDrawOrder(const Engine& engine);
 

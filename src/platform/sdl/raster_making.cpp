@@ -98,7 +98,9 @@ void applyTint(SDL_Surface* surface, Color tint) {
 
 // A small raster tells the picture's aspect and whether it is one plain colour.
 bool TextureCache::probe(File& info, const std::string& file, const std::string& shown) {
+    const double before = rasterisedMs_;
     SDL_Surface* surface = read(info, file, kProbeWidth, 0);
+    info.readMs = rasterisedMs_ - before;  // a small raster costs about what reading the picture does
     if (!surface) {
         failed(file, shown, IMG_GetError());
         return false;
@@ -142,6 +144,15 @@ SDL_Surface* TextureCache::read(File& info, const std::string& file, int rasterW
         return nullptr;
     }
     return toRendererFormat(IMG_Load_RW(rw, 1));
+}
+
+bool TextureCache::readSvg(File& info, const std::string& file) {
+    if (!info.svg.empty()) return true;
+    std::string error;
+    auto bytes = content_.read(file, &error);
+    if (!bytes) return false;
+    info.svg = std::move(*bytes);
+    return true;
 }
 
 SDL_Surface* TextureCache::rasterise(File* info, const std::string& svg, int rasterWidth, int rasterHeight) {
@@ -208,12 +219,7 @@ TextureCache::Texture* TextureCache::load(File& info, const std::string& file, i
 // while it is made. The first frame rasterises whole (reading the file a few times
 // more would hold back the first picture on screen).
 TextureCache::Texture* TextureCache::loadInBands(File& info, const std::string& file, int width) {
-    if (info.svg.empty()) {
-        std::string error;
-        auto bytes = content_.read(file, &error);
-        if (!bytes) return nullptr;
-        info.svg = std::move(*bytes);
-    }
+    if (!readSvg(info, file)) return nullptr;
     const std::optional<int> height = svgHeightAt(info.svg, width);
     if (!height || *height <= 0 || *height > maxRasterSide_) return nullptr;
     const Uint32 format = rendererFormat();

@@ -80,36 +80,47 @@ TextureCache::Texture* TextureCache::resized(File& info, const std::string& file
 void TextureCache::drawnResized(File& info, const std::string& file, Texture& t) {
     if (++t.draws < kSteadyDraws || sharpening_) return;
     t.draws = 0;
-    if (info.svg.empty()) {
-        std::string error;
-        auto bytes = content_.read(file, &error);
-        if (!bytes) return;  // (read before: the resized raster stays)
-        info.svg = std::move(*bytes);
-    }
+    if (!readSvg(info, file)) return;  // (read before: the resized raster stays)
     Look look;
     look.mirrorX = t.mirroredX, look.mirrorY = t.mirroredY, look.tint = t.tint;
     sharpening_ = Sharpening{file, look, t.width, t.height, 0, nullptr};
 }
 
+void TextureCache::standIn(File& info, const std::string& file, float needed, const Look& look) {
+    if (std::abs(info.standInWidth - needed) > 1.5f) info.standInWidth = needed, info.standInDraws = 0;
+    if (++info.standInDraws < kSteadyDraws || sharpening_) return;
+    info.standInDraws = 0;
+    const int width = static_cast<int>(std::lround(needed));
+    if (!readSvg(info, file)) return;
+    const std::optional<int> height = svgHeightAt(info.svg, width);
+    if (height && *height > 0 && *height <= maxRasterSide_) sharpening_ = Sharpening{file, look, width, *height, 0, nullptr};
+}
+
 // One band of rows of the sharp raster being made, as many as this frame's fresh
 // pixels allow; the finished raster takes the place of the resized one.
-void TextureCache::sharpenBand() {
+void TextureCache::sharpenBand(bool theRest) {
     if (!sharpening_) return;
     Sharpening& job = *sharpening_;
     File& info = files_[job.file];
+    // A band costs reading the whole picture (what its small probe cost) plus its rows,
+    // at what the last band's rows cost (the first band: at the picture's cost a pixel).
+    const double msPerRow = job.msPerRow > 0 ? job.msPerRow : info.msPerPixel * job.width;
+    auto rowsIn = [&](double ms) { return msPerRow > 0 ? static_cast<int>(std::clamp((ms - info.readMs) / msPerRow, 0.0, 1e6)) : 0; };
     int rows = 0;
-    if (job.ahead) {
-        // A picture made ahead gets its frame's pixels whatever a band was timed at: each
-        // band reads the whole picture again, and timed bands of a 4K background were
-        // too few rows to be done before the cover went.
-        rows = std::max(kFewestBandRows, static_cast<int>(aheadPixels_) / job.width);
+    if (theRest) {
+        rows = job.height - job.rowsDone;
+    } else if (job.ahead) {
+        // A picture made ahead gets what is left of the frame's time and pixels for making ahead.
+        const int mostRows = static_cast<int>((aheadPixels_ - rasterisedPixels_) / job.width);
+        rows = std::min(rowsIn(aheadMs() - rasterisedMs_), mostRows);
+        if (rows < kFewestBandRows) {
+            if (rasterisedMs_ > 0) return;  // next frame
+            rows = std::max(kFewestBandRows, std::min(rowsIn(aheadMs()), static_cast<int>(aheadPixels_) / job.width));
+        }
     } else {
         // As many rows as its share of the frame's time allows (it is not urgent: the
-        // resized raster is drawn meanwhile), at what the last band cost a row (reading
-        // the file again is part of every band), else at the picture's cost a pixel.
-        const double msPerRow = job.msPerRow > 0 ? job.msPerRow : info.msPerPixel * job.width;
-        const double left = rasterisingMs_ * kSharpeningShare - rasterisedMs_;
-        rows = msPerRow > 0 ? static_cast<int>(std::clamp(left / msPerRow, 0.0, static_cast<double>(job.height))) : 0;
+        // resized raster is drawn meanwhile).
+        rows = rowsIn(rasterisingMs_ * kSharpeningShare - rasterisedMs_);
         if (rows < kFewestBandRows) {
             // A picture dear to read again gets its fewest rows now and then, in a frame
             // that rasterised nothing else: it is made sharp in the end, at little cost a frame.
@@ -121,7 +132,8 @@ void TextureCache::sharpenBand() {
     const auto document = svgRows(info.svg, job.width, job.height, job.rowsDone, rows);
     const double before = rasterisedMs_;
     SDL_Surface* band = document ? rasterise(nullptr, *document, 0, 0) : nullptr;
-    job.msPerRow = (rasterisedMs_ - before) / rows;
+    const double bandMs = rasterisedMs_ - before;
+    job.msPerRow = std::max(bandMs - info.readMs, bandMs / 4) / rows;  // (reading it again is never all of a band)
     if (job.ahead) {
         bandAhead(band, rows);
         return;
@@ -188,12 +200,7 @@ void TextureCache::bandAhead(SDL_Surface* band, int rows) {
 }
 
 void TextureCache::beginBandsAhead(File& info, const std::string& file, int width, const Look& look) {
-    if (info.svg.empty()) {
-        std::string error;
-        auto bytes = content_.read(file, &error);
-        if (!bytes) return;  // (read before, for the probe: it is made when drawn)
-        info.svg = std::move(*bytes);
-    }
+    if (!readSvg(info, file)) return;  // (read before, for the probe: it is made when drawn)
     const std::optional<int> height = svgHeightAt(info.svg, width);
     if (!height || *height <= 0 || *height > maxRasterSide_) return;
     sharpening_ = Sharpening{.file = file, .look = look, .width = width, .height = *height, .ahead = true};

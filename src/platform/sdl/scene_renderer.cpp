@@ -140,10 +140,12 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
     play();
     // What is hidden gets its rasters all the same, topmost first, so that they are
     // ready when the cover goes (a loading panel hides most of a level's first
-    // rasterising); and so does what the scene to come will draw.
+    // rasterising); so does what the scene to come will draw, and then what this scene
+    // shows later (no frame then makes several pictures at once as they come on).
     bool timeLeft = true;
     for (std::size_t i = first; i-- > 0 && timeLeft;) timeLeft = prepare(items[i], view);
-    if (timeLeft) prepareExpectedScene(engine, view);
+    if (timeLeft) timeLeft = prepareExpectedScene(engine, view);
+    if (timeLeft) prepareAll(buildWaitingList(engine.roots()), view);
     if (afterEachFrame_) afterEachFrame_();
     textures_.endFrame(view.time);
     texts_.endFrame(view.time);
@@ -152,11 +154,18 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
 bool SceneRenderer::prepare(const DrawItem& item, const View& view) {
     if (item.kind != DrawItem::Kind::Picture || !item.sprite || item.color.a <= 0) return true;
     const Quad quad = quadOf(item, view);
-    if (!quad.axisAligned()) return true;
+    // (one that pops in from nothing is made at the size it comes to when it is drawn there)
+    if (!quad.axisAligned() || std::max(std::abs(quad.ux), std::abs(quad.vy)) < 2) return true;
     return textures_.makeAhead(*item.sprite, std::abs(quad.ux), std::abs(quad.vy), {quad.mirroredX(), quad.mirroredY(), item.color});
 }
 
-void SceneRenderer::prepareExpectedScene(const Engine& engine, View view) {
+bool SceneRenderer::prepareAll(const std::vector<DrawItem>& items, const View& view) {
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (!prepare(*it, view)) return false;
+    return true;
+}
+
+bool SceneRenderer::prepareExpectedScene(const Engine& engine, View view) {
     const auto& roots = engine.expectedScene();
     const Camera* camera = nullptr;
     for (const auto& root : roots) {
@@ -166,14 +175,13 @@ void SceneRenderer::prepareExpectedScene(const Engine& engine, View view) {
         root->collectInChildren(nested, false);
         if (!nested.empty() && (camera = nested.front())) break;
     }
-    if (!camera) return;
+    if (!camera) return true;
     view.pixelsPerUnit = camera->pixelsPerUnit();
     const Vec3 eye = camera->object().worldPosition();
     view.cameraX = eye.x;
     view.cameraY = eye.y;
-    const std::vector<DrawItem> items = buildDrawList(roots);
-    for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (!prepare(*it, view)) return;
+    // What it shows at once, then what it switches on (a panel over its own start).
+    return prepareAll(buildDrawList(roots), view) && prepareAll(buildWaitingList(roots), view);
 }
 
 bool SceneRenderer::coversTheScreen(const DrawItem& item, const View& view) {

@@ -122,8 +122,10 @@ private:
     // Makes ahead the rasters an upright picture will be drawn with, without drawing
     // it; false once this frame's time for that is spent.
     bool prepare(const DrawItem& item, const View& view);
+    // prepare() for each of `items`, the last first; false once the time is spent.
+    bool prepareAll(const std::vector<DrawItem>& items, const View& view);
     // Makes ahead what the scene a scene change will load draws (seen through its own camera).
-    void prepareExpectedScene(const Engine& engine, View view);
+    bool prepareExpectedScene(const Engine& engine, View view);
     void drawPicture(const DrawItem& item, const View& view);
     void drawTint(const DrawItem& item, const View& view);
     void drawText(const DrawItem& item, const View& view);

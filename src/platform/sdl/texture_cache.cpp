@@ -60,8 +60,6 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
     if (broken_.count(file)) return nullptr;
     const std::string shown = "art/" + sprite.path;
     if (!frameBegun_) frameBegun_ = true, firstThisFrame_ = file;
-    // Drawn before it was made ahead to the end: the rest of it now (less than the whole).
-    while (sharpening_ && sharpening_->ahead && sharpening_->file == file) sharpenBand();
     File& info = files_[file];
     look.tint = look.tint.withAlpha(1);
     Texture* chosen = nullptr;
@@ -85,6 +83,10 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
         }
         if (info.plain.plainColour && plainColours_) return &info.plain;
         const float needed = neededWidth(info, width, height);
+        // Drawn at the size it is being made ahead at, before the end: the rest of it now
+        // (less than the whole).
+        if (sharpening_ && sharpening_->ahead && sharpening_->file == file && std::abs(static_cast<float>(sharpening_->width) - needed) <= 1.5f)
+            sharpenBand(true);
         if (!chosen && look.angle != 0 && readable_ && isStampSize(width, height)) {
             // Stamps are untinted, tinted as they are blended: one set serves pieces of
             // every colour (a shower of confetti in four colours).
@@ -116,23 +118,30 @@ float TextureCache::neededWidth(const File& info, float width, float height) con
 bool TextureCache::makeAhead(const Sprite& sprite, float width, float height, Look look) {
     const std::string& file = sprite.filePath;
     if (broken_.count(file)) return true;
-    if (rasterisedMs_ >= rasterisingMs_ * kMakingAheadShare) return false;
+    const bool timeLeft = rasterisedMs_ < aheadMs();
     if (!isSvg(file)) {
-        get(sprite, width, height, look);  // loaded once, at its own size
-        return true;
+        if (timeLeft) get(sprite, width, height, look);  // loaded once, at its own size
+        return timeLeft;
     }
     File& info = files_[file];
-    const std::string shown = "art/" + sprite.path;
-    if (!info.probed && !probe(info, file, shown)) return true;
-    if (info.plain.plainColour && plainColours_) return true;
     look.angle = 0;
     look.tint = look.tint.withAlpha(1);
-    const float needed = neededWidth(info, width, height);
-    float distance = 0;
-    if (Texture* t = nearest(info, needed, look, distance); t && !t->resized && distance <= std::log(kExactRange) + 1e-4f) {
-        t->lastUsed = now_;  // kept until it is drawn
-        return true;
+    // One made already is kept until it is drawn, however this frame's time was spent.
+    if (info.probed) {
+        if (info.plain.plainColour && plainColours_) return true;
+        float distance = 0;
+        if (Texture* t = nearest(info, neededWidth(info, width, height), look, distance); t && !t->resized && distance <= std::log(kExactRange) + 1e-4f) {
+            t->lastUsed = now_;
+            return true;
+        }
     }
+    if (!timeLeft) return false;
+    const std::string shown = "art/" + sprite.path;
+    if (!info.probed) {
+        if (!probe(info, file, shown)) return true;
+        if (info.plain.plainColour && plainColours_) return true;
+    }
+    const float needed = neededWidth(info, width, height);
     const int w = static_cast<int>(std::lround(needed));
     const double pixels = needed * needed / info.aspect;
     const bool asDrawn = !look.mirrorX && !look.mirrorY && look.tint == Color::white();
@@ -141,6 +150,8 @@ bool TextureCache::makeAhead(const Sprite& sprite, float width, float height, Lo
         return true;  // (made over the next frames, beside the others)
     }
     if (rasterisedPixels_ > 0 && rasterisedPixels_ + pixels > aheadPixels_) return false;
+    // What it is known to cost must fit in what is left (the first of a frame is made whatever it costs).
+    if (rasterisedMs_ > 0 && rasterisedMs_ + info.msPerPixel * pixels > aheadMs()) return false;
     if (Texture* made = load(info, file, w, 0, look, shown)) made->madeAhead = true;
     return true;
 }
@@ -164,15 +175,26 @@ TextureCache::Texture* TextureCache::choose(File& info, const std::string& file,
                                             const std::string& shown) {
     float distance = 0;
     Texture* best = nearest(info, needed, look, distance);
-    if (best && distance <= std::log(kExactRange) + 1e-4f) {
+    // One made ahead for another object's size (a card on the next page) serves only
+    // that size: this one gets a raster of its own, as if none had been made ahead.
+    const bool madeForAnother = best && best->madeAhead && std::abs(static_cast<float>(best->uprightWidth) - needed) > 1.5f;
+    if (best && distance <= std::log(kExactRange) + 1e-4f && !madeForAnother) {
         if (best->resized) drawnResized(info, file, *best);
         return best;
     }
     const bool steady = look.angle == 0 || (++info.turns[look.angle] >= kSteadyTurns && turnedRasters(info) < kMostTurnedRasters);
     const bool mayMake = steady && mayRasteriseAgain(info);
     if (mayMake && (look.angle != 0 || rasterisingFits(info, needed * needed / info.aspect))) return nullptr;
-    if (look.angle == 0 && needed * needed / info.aspect >= kSmallestResized)
+    if (look.angle == 0 && needed * needed / info.aspect >= kSmallestResized) {
         if (Texture* made = resized(info, file, needed, look, shown)) return made;
+        // Where pixels cannot be read (a GPU renderer, which scales while drawing at no
+        // cost), the nearest raster stands in, and a sharp one is made in bands once the
+        // picture stays at this size.
+        if (!readable_ && best && distance <= std::log(kStandInRange) + 1e-4f) {
+            standIn(info, file, needed, look);
+            return best;
+        }
+    }
     if (mayMake) return nullptr;
     if (best && distance <= std::log(kReuseRange) + 1e-4f) return best;
     // What the renderer can turn, scale and tint while drawing.

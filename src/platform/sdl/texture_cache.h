@@ -31,10 +31,15 @@
 //    software renderer off its fast copy); one whose tint keeps changing is tinted
 //    from its untinted raster while copying;
 //  - PNG art is loaded once, and mirrored or tinted copies of it made as drawn.
+//  - where pixels cannot be read (a GPU renderer, which scales for nothing while it
+//    draws), a new size beyond the frame's time is drawn from the nearest raster within
+//    kStandInRange, scaled, and made sharp in bands once it stays;
 //  - what a scene will draw once a cover goes (a loading panel over it, or the next
-//    scene while the panel is up) is made ahead at its drawn size, a share of each
-//    frame's time (kMakingAheadShare), a large picture a band of rows a frame, so
-//    that no frame, the first after the cover included, makes many pictures at once.
+//    scene while the panel is up), and then what it switches on later (a panel, a tray
+//    of the next task, a door shut at the end), is made ahead at its drawn size, a
+//    share of each frame's time (kMakingAheadShare), a large picture a band of rows a
+//    frame, so that no frame, the first after the cover included, makes many pictures
+//    at once.
 // Rasters not drawn for a while are dropped, large ones, resized ones and stamps
 // sooner. A large picture (a background) is rasterised a band at a time straight into
 // its texture, and the last frame's cover goes before a new one's raster is made, so
@@ -74,6 +79,7 @@ public:
     using Look = RasterLook;
     static constexpr float kExactRange = 1.03f;
     static constexpr float kReuseRange = 1.25f;
+    static constexpr float kStandInRange = 1.6f;  // a raster scaled by a GPU renderer, for a few frames
     static constexpr int kFreshRastersPerSecond = 6;
     static constexpr int kFreshRastersPerFrame = 1;
     static constexpr int kSteadyTurns = 20;
@@ -89,7 +95,7 @@ public:
     static constexpr float kResizedPixelsPerFrame = 512 * 1024;  // resized in memory
     static constexpr float kSmallestResized = 128 * 128;  // smaller ones are cheap to rasterise or scale
     static constexpr double kSharpeningShare = 0.3;  // of that time, for a band of a sharp raster
-    static constexpr double kMakingAheadShare = 4;   // that time times this, for pictures made ahead
+    static constexpr double kMakingAheadShare = 2;   // that time times this, for pictures made ahead
     static constexpr double kMakingAheadPixels = 128 * 1024;  // and at most so many pixels a frame at 1080p (more on a larger screen); larger ones in bands
     static constexpr int kFewestBandRows = 8;
     static constexpr unsigned long kFramesBetweenFewestBands = 8;        // a sharp raster's band when nothing else was rasterised
@@ -166,6 +172,9 @@ private:
         std::vector<unsigned long> madeAt;  // frames of the last fresh rasters
         std::map<float, int> turns;         // times drawn at each angle without a raster of it
         double msPerPixel = 0, costLearntFrom = 0;  // what rasterising it cost, learnt from a raster of so many pixels
+        double readMs = 0;  // what any raster of it costs, however small (its probe's time)
+        float standInWidth = 0;  // the size another size's raster stands in for,
+        int standInDraws = 0;    // drawn so often in a row
         int rotationalOrder = 0;  // turns that bring it back to itself (0: not known yet)
     };
     bool probe(File& info, const std::string& file, const std::string& shown);
@@ -180,6 +189,8 @@ private:
     bool mayRasteriseAgain(File& info) const;
     // Whether rasterising `pixels` more of the picture fits in this frame's time.
     bool rasterisingFits(const File& info, double pixels) const { return rasterisedMs_ + info.msPerPixel * pixels <= rasterisingMs_; }
+    // A frame's time for making pictures ahead.
+    double aheadMs() const { return rasterisingMs_ * kMakingAheadShare; }
     // Rasterises an SVG document (fitted into rasterWidth x rasterHeight; 0 x 0: at its
     // own size), timed into this frame's rasterising and `info`'s cost a pixel.
     SDL_Surface* rasterise(File* info, const std::string& svg, int rasterWidth, int rasterHeight);
@@ -188,7 +199,13 @@ private:
     Texture* resized(File& info, const std::string& file, float needed, const Look& look, const std::string& shown);
     // A resized raster drawn again: once it is steady, its sharp replacement is begun.
     void drawnResized(File& info, const std::string& file, Texture& t);
-    void sharpenBand();
+    // Another size's raster drawn for `needed` (scaled by the renderer): once the
+    // picture stays at that size, its sharp raster is begun.
+    void standIn(File& info, const std::string& file, float needed, const Look& look);
+    // Keeps the picture's text for making rasters in bands; false when it cannot be read.
+    bool readSvg(File& info, const std::string& file);
+    // The next band of the raster being made; `theRest`: all its rows left, in one band.
+    void sharpenBand(bool theRest = false);
     // Puts `band` (the next `rows` rows, taken) of the picture made ahead into its texture.
     void bandAhead(SDL_Surface* band, int rows);
     void dropReplacedCover(const std::string& file);

@@ -3,8 +3,9 @@
 // loading panel is up. So neither the frame a cover goes nor the first frame of the
 // next scene rasterises much: played by the bot through the real input path, no frame
 // but the very first of a scene loaded at once makes more than a small share of the
-// screen's pixels. (The run-long loading panel's own pictures are still made the
-// first time it is shown: that frame is not counted.)
+// screen's pixels. Pictures the scene switches on later are made ahead too: the
+// run-long loading panel's own, the first time it is shown, and whatever comes on
+// later in a level (checked over a whole level below).
 #include <gtest/gtest.h>
 
 #include "platform/autoplay/autoplay_bot.h"
@@ -51,15 +52,11 @@ TEST_P(MakingAhead, NoFrameButTheFirstRasterisesMuchOfTheScreen) {
     std::vector<std::string> scenesSeen{run.engine().sceneName()};
     const double most = kMostShareOfScreen * kWidth * kHeight;
     const int frames = static_cast<int>(c.seconds * 60);
-    bool panelShownBefore = false;
     for (int frame = 1; frame <= frames; ++frame) {
         bot.fill(run.engine().input(), run.engine());
         run.engine().step(run.frameTime());
         if (run.engine().sceneName() != scenesSeen.back()) scenesSeen.push_back(run.engine().sceneName());
         screen.render(run.engine());
-        const bool panelsFirstFrame = ft::loadingPanelShown() && !panelShownBefore;
-        panelShownBefore = panelShownBefore || ft::loadingPanelShown();
-        if (panelsFirstFrame) continue;
         const double made = screen.renderer().textures().rasterisedPixelsLastFrame();
         ASSERT_LE(made, most) << "frame " << frame << " (" << frame / 60.0 << " s) in " << run.engine().sceneName() << " rasterised "
                               << made / (kWidth * kHeight) << " of the screen";

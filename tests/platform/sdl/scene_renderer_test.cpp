@@ -305,6 +305,36 @@ TEST_F(TextureCacheTest, ALargeNewSizeIsResizedAtOnceAndMadeSharpABandAFrameOnce
     EXPECT_LE(static_cast<int>(std::max({(centre >> 16) & 0xff, (centre >> 8) & 0xff, centre & 0xff})), 130) << std::hex << centre;
 }
 
+// A GPU renderer scales while it draws and its rasters cannot be read back: a new size
+// that does not fit in the frame is drawn from the nearest raster, scaled, and made sharp
+// in bands once it stays; a size far from every raster is rasterised at once.
+TEST_F(TextureCacheTest, WhereRastersCannotBeReadANewSizeIsScaledUntilItsSharpRasterIsMade) {
+    const Sprite sprite = artSprite("ui/play.svg");
+    cache().setReadable(false);
+    cache().setRasterisingTime(0);  // nothing beyond a first raster fits in a frame
+    double now = 0;
+    auto endFrame = [&] { cache().endFrame(now += 1.0 / 60); };
+    ASSERT_EQ(cache().get(sprite, 300, 300)->width, 300) << "the first raster, at once";
+    endFrame();
+
+    int frames = 0;
+    for (; frames < 1000; ++frames) {
+        const TextureCache::Texture* t = cache().get(sprite, 240, 240);
+        ASSERT_NE(t, nullptr);
+        if (t->width == 240) break;
+        EXPECT_EQ(t->width, 300) << "frame " << frames << ": the first raster stands in";
+        EXPECT_FALSE(t->resized);
+        endFrame();
+        EXPECT_LE(cache().rasterisedPixelsLastFrame(), 240.0 * TextureCache::kFewestBandRows) << "frame " << frames << ": a band at most";
+    }
+    EXPECT_GE(frames, TextureCache::kSteadyDraws) << "made sharp once the size stays";
+    EXPECT_LT(frames, 1000) << "and made in the end";
+    EXPECT_EQ(cache().rasterCount(sprite.filePath), 2u);
+
+    endFrame();
+    EXPECT_EQ(cache().get(sprite, 100, 100)->width, 100) << "too far from both to stand in: rasterised at once";
+}
+
 // Pictures brought to another size in memory keep their colours, edges and coverage.
 TEST(ResizedPixels, KeepsColourCoverageAndEdges) {
     const Uint32 red = 0xffff0000u, clear = 0x00000000u, halfBlue = 0x800000ffu;
