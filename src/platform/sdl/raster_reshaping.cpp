@@ -110,12 +110,15 @@ void TextureCache::sharpenBand(bool theRest) {
     if (theRest) {
         rows = job.height - job.rowsDone;
     } else if (job.ahead) {
-        // A picture made ahead gets what is left of the frame's time and pixels for making ahead.
-        const int mostRows = static_cast<int>((aheadPixels_ - rasterisedPixels_) / job.width);
-        rows = std::min(rowsIn(aheadMs() - rasterisedMs_), mostRows);
+        // A picture made ahead gets what is left of the frame's time and pixels for making
+        // ahead; one dear to read gets a frame of its own, with a band that spends as long
+        // on rows as on reading (bands of a few rows would not be done before the cover goes).
+        const double frameMs = std::max(aheadMs(), 2 * info.readMs);
+        if (frameMs > aheadMs() && rasterisedMs_ > 0) return;  // next frame
+        rows = std::min(rowsIn(frameMs - rasterisedMs_), static_cast<int>((aheadPixels_ - rasterisedPixels_) / job.width));
         if (rows < kFewestBandRows) {
             if (rasterisedMs_ > 0) return;  // next frame
-            rows = std::max(kFewestBandRows, std::min(rowsIn(aheadMs()), static_cast<int>(aheadPixels_) / job.width));
+            rows = kFewestBandRows;
         }
     } else {
         // As many rows as its share of the frame's time allows (it is not urgent: the
