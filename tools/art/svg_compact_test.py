@@ -57,8 +57,8 @@ def drawn_outline(tag, a):
 
 
 def _point_like(points):
-    """Whether a segment is too short to add a point to what the rasteriser draws (it keeps no
-    point within a hundredth of a pixel of the one before)."""
+    """Whether all of a segment's points are within rounding of its start: too short to add a
+    point to what the rasteriser draws (it keeps none within a hundredth of a pixel of the last)."""
     return all(abs(p[k] - points[0][k]) <= TOLERANCE for p in points for k in (0, 1))
 
 
