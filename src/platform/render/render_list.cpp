@@ -185,11 +185,12 @@ std::vector<DrawItem> buildWaitingList(const std::vector<std::unique_ptr<SceneOb
         const bool objectOn = o.activeInHierarchy();
         DrawItem item;
         item.object = &o;
-        if (const auto* image = o.get<Image>(); image && image->sprite && (!objectOn || !image->enabled())) {
+        // (a picture that is drawn but clear will fade in)
+        if (const auto* image = o.get<Image>(); image && image->sprite && (!objectOn || !image->enabled() || image->color.a <= 0)) {
             item.sprite = image->sprite;
             item.size = signedSize(o, o.rectSize());
             item.color = image->color;
-        } else if (const auto* sprite = o.get<SpriteRenderer>(); sprite && sprite->sprite && (!objectOn || !sprite->enabled())) {
+        } else if (const auto* sprite = o.get<SpriteRenderer>(); sprite && sprite->sprite && (!objectOn || !sprite->enabled() || sprite->color.a <= 0)) {
             item.sprite = sprite->sprite;
             item.size = signedSize(o, sprite->size);
             item.color = sprite->color;

@@ -42,7 +42,8 @@ std::vector<DrawItem> buildDrawList(const Engine& engine);
 std::vector<DrawItem> buildDrawList(const std::vector<std::unique_ptr<SceneObject>>& roots);
 
 // The pictures of objects that are not drawn now but may be later (switched off
-// themselves or under a switched-off parent, or with their picture component off): a
+// themselves or under a switched-off parent, with their picture component off, or
+// clear, to fade in): a
 // loading panel kept for the whole run, a tray that slides in at the next task, a door
 // shut at the end. Sized as they stand now; their order is the tree's.
 std::vector<DrawItem> buildWaitingList(const std::vector<std::unique_ptr<SceneObject>>& roots);

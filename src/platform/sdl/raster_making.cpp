@@ -167,6 +167,7 @@ SDL_Surface* TextureCache::rasterise(File* info, const std::string& svg, int ras
     const double pixels = surface ? static_cast<double>(surface->w) * surface->h : 0;
     rasterisedPixels_ += pixels;
     if (info && pixels >= info->costLearntFrom) info->msPerPixel = ms / pixels, info->costLearntFrom = pixels;
+    if (pixels >= kLargeRasterPixels / 4) msPerPixelSeen_ = 0.8 * msPerPixelSeen_ + 0.2 * ms / pixels;
     return surface;
 }
 

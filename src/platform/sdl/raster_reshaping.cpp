@@ -103,8 +103,8 @@ void TextureCache::sharpenBand(bool theRest) {
     Sharpening& job = *sharpening_;
     File& info = files_[job.file];
     // A band costs reading the whole picture (what its small probe cost) plus its rows,
-    // at what the last band's rows cost (the first band: at the picture's cost a pixel).
-    const double msPerRow = job.msPerRow > 0 ? job.msPerRow : info.msPerPixel * job.width;
+    // at what the last band's rows cost (the first band: at what large rasters cost a pixel).
+    const double msPerRow = job.msPerRow > 0 ? job.msPerRow : msPerPixelOf(info) * job.width;
     auto rowsIn = [&](double ms) { return msPerRow > 0 ? static_cast<int>(std::clamp((ms - info.readMs) / msPerRow, 0.0, 1e6)) : 0; };
     int rows = 0;
     if (theRest) {

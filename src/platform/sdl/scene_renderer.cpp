@@ -20,6 +20,9 @@ SDL_Color toSdl(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; 
 
 constexpr float kShineStrength = 0.55f;
 constexpr float kSmallestTurnedRaster = 64;  // pixels
+// A picture switched on later comes on at whatever size its pulse or pop-in has then: a
+// raster of it near that size is enough ahead of time.
+constexpr float kWaitingRange = TextureCache::kReuseRange;
 const Polygon kWholeQuad{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 // The uv bounds of a rectangle polygon (fills other than radial).
@@ -145,23 +148,23 @@ void SceneRenderer::render(const Engine& engine, PixelRect area) {
     bool timeLeft = true;
     for (std::size_t i = first; i-- > 0 && timeLeft;) timeLeft = prepare(items[i], view);
     if (timeLeft) timeLeft = prepareExpectedScene(engine, view);
-    if (timeLeft) prepareAll(buildWaitingList(engine.roots()), view);
+    if (timeLeft) prepareAll(buildWaitingList(engine.roots()), view, kWaitingRange);
     if (afterEachFrame_) afterEachFrame_();
     textures_.endFrame(view.time);
     texts_.endFrame(view.time);
 }
 
-bool SceneRenderer::prepare(const DrawItem& item, const View& view) {
+bool SceneRenderer::prepare(const DrawItem& item, const View& view, float range) {
     if (item.kind != DrawItem::Kind::Picture || !item.sprite || item.color.a <= 0) return true;
     const Quad quad = quadOf(item, view);
     // (one that pops in from nothing is made at the size it comes to when it is drawn there)
     if (!quad.axisAligned() || std::max(std::abs(quad.ux), std::abs(quad.vy)) < 2) return true;
-    return textures_.makeAhead(*item.sprite, std::abs(quad.ux), std::abs(quad.vy), {quad.mirroredX(), quad.mirroredY(), item.color});
+    return textures_.makeAhead(*item.sprite, std::abs(quad.ux), std::abs(quad.vy), {quad.mirroredX(), quad.mirroredY(), item.color}, range);
 }
 
-bool SceneRenderer::prepareAll(const std::vector<DrawItem>& items, const View& view) {
+bool SceneRenderer::prepareAll(const std::vector<DrawItem>& items, const View& view, float range) {
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (!prepare(*it, view)) return false;
+        if (!prepare(*it, view, range)) return false;
     return true;
 }
 
@@ -181,7 +184,7 @@ bool SceneRenderer::prepareExpectedScene(const Engine& engine, View view) {
     view.cameraX = eye.x;
     view.cameraY = eye.y;
     // What it shows at once, then what it switches on (a panel over its own start).
-    return prepareAll(buildDrawList(roots), view) && prepareAll(buildWaitingList(roots), view);
+    return prepareAll(buildDrawList(roots), view) && prepareAll(buildWaitingList(roots), view, kWaitingRange);
 }
 
 bool SceneRenderer::coversTheScreen(const DrawItem& item, const View& view) {

@@ -121,9 +121,9 @@ private:
     bool coversTheScreen(const DrawItem& item, const View& view);
     // Makes ahead the rasters an upright picture will be drawn with, without drawing
     // it; false once this frame's time for that is spent.
-    bool prepare(const DrawItem& item, const View& view);
+    bool prepare(const DrawItem& item, const View& view, float range = TextureCache::kExactRange);
     // prepare() for each of `items`, the last first; false once the time is spent.
-    bool prepareAll(const std::vector<DrawItem>& items, const View& view);
+    bool prepareAll(const std::vector<DrawItem>& items, const View& view, float range = TextureCache::kExactRange);
     // Makes ahead what the scene a scene change will load draws (seen through its own camera).
     bool prepareExpectedScene(const Engine& engine, View view);
     void drawPicture(const DrawItem& item, const View& view);

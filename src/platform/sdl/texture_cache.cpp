@@ -115,7 +115,7 @@ float TextureCache::neededWidth(const File& info, float width, float height) con
     return std::clamp(std::max(std::abs(width), std::abs(height) * info.aspect), 4.0f, cap);
 }
 
-bool TextureCache::makeAhead(const Sprite& sprite, float width, float height, Look look) {
+bool TextureCache::makeAhead(const Sprite& sprite, float width, float height, Look look, float range) {
     const std::string& file = sprite.filePath;
     if (broken_.count(file)) return true;
     const bool timeLeft = rasterisedMs_ < aheadMs();
@@ -130,7 +130,7 @@ bool TextureCache::makeAhead(const Sprite& sprite, float width, float height, Lo
     if (info.probed) {
         if (info.plain.plainColour && plainColours_) return true;
         float distance = 0;
-        if (Texture* t = nearest(info, neededWidth(info, width, height), look, distance); t && !t->resized && distance <= std::log(kExactRange) + 1e-4f) {
+        if (Texture* t = nearest(info, neededWidth(info, width, height), look, distance); t && !t->resized && distance <= std::log(range) + 1e-4f) {
             t->lastUsed = now_;
             return true;
         }
@@ -145,13 +145,13 @@ bool TextureCache::makeAhead(const Sprite& sprite, float width, float height, Lo
     const int w = static_cast<int>(std::lround(needed));
     const double pixels = needed * needed / info.aspect;
     const bool asDrawn = !look.mirrorX && !look.mirrorY && look.tint == Color::white();
-    if (asDrawn && pixels > aheadPixels_) {
+    if (asDrawn && (pixels > aheadPixels_ || costOf(info, pixels) > aheadMs())) {
         if (!sharpening_) beginBandsAhead(info, file, w, look);
         return true;  // (made over the next frames, beside the others)
     }
     if (rasterisedPixels_ > 0 && rasterisedPixels_ + pixels > aheadPixels_) return false;
-    // What it is known to cost must fit in what is left (the first of a frame is made whatever it costs).
-    if (rasterisedMs_ > 0 && rasterisedMs_ + info.msPerPixel * pixels > aheadMs()) return false;
+    // What it will cost must fit in what is left (the first of a frame is made whatever it costs).
+    if (rasterisedMs_ > 0 && rasterisedMs_ + costOf(info, pixels) > aheadMs()) return false;
     if (Texture* made = load(info, file, w, 0, look, shown)) made->madeAhead = true;
     return true;
 }

@@ -98,6 +98,7 @@ public:
     static constexpr double kMakingAheadShare = 2;   // that time times this, for pictures made ahead
     static constexpr double kMakingAheadPixels = 128 * 1024;  // and at most so many pixels a frame at 1080p (more on a larger screen); larger ones in bands
     static constexpr int kFewestBandRows = 8;
+    static constexpr double kFirstMsPerPixel = 2.5e-5;  // rasterising, before any large raster was timed (a background at 1080p: 50 ms)
     static constexpr unsigned long kFramesBetweenFewestBands = 8;        // a sharp raster's band when nothing else was rasterised
     static constexpr int kSteadyDraws = 20;          // a resized raster drawn this often is made sharp
     static constexpr std::size_t kMostResized = 4;   // a picture's resized rasters (of one look)
@@ -138,7 +139,9 @@ public:
     // pixels, while this frame's time and pixels for making ahead last (a large picture
     // a band of rows a frame, from the end of this frame on). False once they are spent
     // (the rest waits for the next frame).
-    bool makeAhead(const Sprite& sprite, float width, float height, Look look = {});
+    // `range`: how far in size a raster held may be and still do (a picture that is not
+    // drawn yet and pulses meanwhile is not made again at every size it passes).
+    bool makeAhead(const Sprite& sprite, float width, float height, Look look = {}, float range = kExactRange);
     // Off, plain-colour pictures are rasterised like any other (the general drawing
     // path, which the fast ones are compared with).
     void setPlainColours(bool on) { plainColours_ = on; }
@@ -191,6 +194,10 @@ private:
     bool rasterisingFits(const File& info, double pixels) const { return rasterisedMs_ + info.msPerPixel * pixels <= rasterisingMs_; }
     // A frame's time for making pictures ahead.
     double aheadMs() const { return rasterisingMs_ * kMakingAheadShare; }
+    // What a raster of `pixels` of the picture will cost: reading it, and its pixels at what
+    // its own large rasters cost, or, before it has one, at what large rasters cost lately.
+    double msPerPixelOf(const File& info) const { return info.costLearntFrom >= kLargeRasterPixels / 4 ? info.msPerPixel : msPerPixelSeen_; }
+    double costOf(const File& info, double pixels) const { return info.readMs + msPerPixelOf(info) * pixels; }
     // Rasterises an SVG document (fitted into rasterWidth x rasterHeight; 0 x 0: at its
     // own size), timed into this frame's rasterising and `info`'s cost a pixel.
     SDL_Surface* rasterise(File* info, const std::string& svg, int rasterWidth, int rasterHeight);
@@ -250,6 +257,7 @@ private:
     float resizedPixelsThisFrame_ = 0;
     double rasterisedPixels_ = 0, rasterisedPixelsLastFrame_ = 0;
     double aheadPixels_ = kMakingAheadPixels;  // a frame's, for this screen
+    double msPerPixelSeen_ = kFirstMsPerPixel;  // of large rasters lately, whatever the picture
     double now_ = 0;
     bool frameBegun_ = false;
     std::string firstThisFrame_, previousFirst_;  // the file each frame asked for first

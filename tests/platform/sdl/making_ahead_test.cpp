@@ -20,9 +20,10 @@ namespace pf {
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
-// One picture a frame of a button's size is ordinary (a pulse's new size); a
-// background or a scene's worth is not.
-constexpr double kMostShareOfScreen = 0.3;
+// One picture a frame of a button's size is ordinary (a pulse's new size), and so is a
+// frame's share of making ahead (128 k pixels); a background or a scene's worth is not,
+// nor are several large pictures that come on together.
+constexpr double kMostShareOfScreen = 0.2;
 
 struct PlayCase {
     const char* scene;  // loaded at once after the title, as a level started from its own file
@@ -67,12 +68,14 @@ TEST_P(MakingAhead, NoFrameButTheFirstRasterisesMuchOfTheScreen) {
 }
 
 // From the title, two scene changes behind the loading panel and a level's overlay;
-// every level started at once, until a second after its overlay has gone.
+// every level started at once, until a second after its overlay has gone; and three
+// levels played to their end, where trays, doors, boxes and kids come on one after another.
 INSTANTIATE_TEST_SUITE_P(Scenes, MakingAhead,
                          ::testing::Values(PlayCase{"0Title", 14}, PlayCase{"2TruckExterior", 3.5}, PlayCase{"3TruckInterior", 3.5},
                                            PlayCase{"4TruckDecoration", 3.5}, PlayCase{"5BurgarMaking", 3.5},
-                                           PlayCase{"6PastaMaking", 3.5}, PlayCase{"7PizzaMaking", 3.5}),
-                         [](const auto& param) { return std::string(param.param.scene); });
+                                           PlayCase{"6PastaMaking", 3.5}, PlayCase{"7PizzaMaking", 3.5},
+                                           PlayCase{"2TruckExterior", 110}, PlayCase{"5BurgarMaking", 120}, PlayCase{"7PizzaMaking", 170}),
+                         [](const auto& param) { return std::string(param.param.scene) + (param.param.seconds > 20 ? "_whole" : ""); });
 
 }  // namespace
 }  // namespace pf
