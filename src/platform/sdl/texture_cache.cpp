@@ -230,10 +230,12 @@ void TextureCache::endFrame(double now) {
     freshThisFrame_ = stampsThisFrame_ = 0;
     rasterisedMs_ = 0;
     rasterisedPixelsLastFrame_ = std::exchange(rasterisedPixels_, 0);
-    // A larger screen has larger pictures to make ahead in the same time before a cover goes.
+    // A larger screen has larger pictures to make ahead in the same time before a cover
+    // goes (and its frames cost more whatever is drawn).
     int screenWidth = 0, screenHeight = 0;
     if (renderer_ && SDL_GetRendererOutputSize(renderer_, &screenWidth, &screenHeight) == 0)
-        aheadPixels_ = kMakingAheadPixels * std::max(1.0, static_cast<double>(screenWidth) * screenHeight / (1920.0 * 1080.0));
+        aheadScale_ = std::max(1.0, static_cast<double>(screenWidth) * screenHeight / (1920.0 * 1080.0));
+    aheadPixels_ = kMakingAheadPixels * aheadScale_;
     resizedPixelsThisFrame_ = 0;
     now_ = now;
     for (auto& [file, info] : files_) {

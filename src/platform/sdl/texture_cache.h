@@ -95,7 +95,7 @@ public:
     static constexpr float kResizedPixelsPerFrame = 512 * 1024;  // resized in memory
     static constexpr float kSmallestResized = 128 * 128;  // smaller ones are cheap to rasterise or scale
     static constexpr double kSharpeningShare = 0.3;  // of that time, for a band of a sharp raster
-    static constexpr double kMakingAheadShare = 2;   // that time times this, for pictures made ahead
+    static constexpr double kMakingAheadShare = 2;   // that time times this, for pictures made ahead (more on a larger screen)
     static constexpr double kMakingAheadPixels = 128 * 1024;  // and at most so many pixels a frame at 1080p (more on a larger screen); larger ones in bands
     static constexpr int kFewestBandRows = 8;
     static constexpr double kFirstMsPerPixel = 2.5e-5;  // rasterising, before any large raster was timed (a background at 1080p: 50 ms)
@@ -193,7 +193,7 @@ private:
     // Whether rasterising `pixels` more of the picture fits in this frame's time.
     bool rasterisingFits(const File& info, double pixels) const { return rasterisedMs_ + info.msPerPixel * pixels <= rasterisingMs_; }
     // A frame's time for making pictures ahead.
-    double aheadMs() const { return rasterisingMs_ * kMakingAheadShare; }
+    double aheadMs() const { return rasterisingMs_ * kMakingAheadShare * aheadScale_; }
     // What a raster of `pixels` of the picture will cost: reading it, and its pixels at what
     // its own large rasters cost, or, before it has one, at what large rasters cost lately.
     double msPerPixelOf(const File& info) const { return info.costLearntFrom >= kLargeRasterPixels / 4 ? info.msPerPixel : msPerPixelSeen_; }
@@ -256,6 +256,7 @@ private:
     double rasterisingMs_ = kRasterisingMsPerFrame, rasterisedMs_ = 0;  // of this frame
     float resizedPixelsThisFrame_ = 0;
     double rasterisedPixels_ = 0, rasterisedPixelsLastFrame_ = 0;
+    double aheadScale_ = 1;  // the screen's pixels, in screens of 1080p (at least 1)
     double aheadPixels_ = kMakingAheadPixels;  // a frame's, for this screen
     double msPerPixelSeen_ = kFirstMsPerPixel;  // of large rasters lately, whatever the picture
     double now_ = 0;
