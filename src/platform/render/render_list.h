@@ -43,9 +43,8 @@ std::vector<DrawItem> buildDrawList(const std::vector<std::unique_ptr<SceneObjec
 
 // The pictures of objects that are not drawn now but may be later (switched off
 // themselves or under a switched-off parent, with their picture component off, or
-// clear, to fade in): a
-// loading panel kept for the whole run, a tray that slides in at the next task, a door
-// shut at the end. Sized as they stand now; their order is the tree's.
+// clear, to fade in): a loading panel kept for the whole run, a tray that slides in at
+// the next task, a door shut at the end. Sized as they stand now; in the tree's order.
 std::vector<DrawItem> buildWaitingList(const std::vector<std::unique_ptr<SceneObject>>& roots);
 
 // The UI objects that carry an Image, topmost last, as they are drawn.

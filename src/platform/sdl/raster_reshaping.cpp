@@ -87,7 +87,7 @@ void TextureCache::drawnResized(File& info, const std::string& file, Texture& t)
 }
 
 void TextureCache::standIn(File& info, const std::string& file, float needed, const Look& look) {
-    if (std::abs(info.standInWidth - needed) > 1.5f) info.standInWidth = needed, info.standInDraws = 0;
+    if (std::abs(info.standInWidth - needed) > kSameSize) info.standInWidth = needed, info.standInDraws = 0;
     if (++info.standInDraws < kSteadyDraws || sharpening_) return;
     info.standInDraws = 0;
     const int width = static_cast<int>(std::lround(needed));

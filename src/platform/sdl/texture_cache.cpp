@@ -85,7 +85,7 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
         const float needed = neededWidth(info, width, height);
         // Drawn at the size it is being made ahead at, before the end: the rest of it now
         // (less than the whole).
-        if (sharpening_ && sharpening_->ahead && sharpening_->file == file && std::abs(static_cast<float>(sharpening_->width) - needed) <= 1.5f)
+        if (sharpening_ && sharpening_->ahead && sharpening_->file == file && std::abs(static_cast<float>(sharpening_->width) - needed) <= kSameSize)
             sharpenBand(true);
         if (!chosen && look.angle != 0 && readable_ && isStampSize(width, height)) {
             // Stamps are untinted, tinted as they are blended: one set serves pieces of
@@ -177,7 +177,7 @@ TextureCache::Texture* TextureCache::choose(File& info, const std::string& file,
     Texture* best = nearest(info, needed, look, distance);
     // One made ahead for another object's size (a card on the next page) serves only
     // that size: this one gets a raster of its own, as if none had been made ahead.
-    const bool madeForAnother = best && best->madeAhead && std::abs(static_cast<float>(best->uprightWidth) - needed) > 1.5f;
+    const bool madeForAnother = best && best->madeAhead && std::abs(static_cast<float>(best->uprightWidth) - needed) > kSameSize;
     if (best && distance <= std::log(kExactRange) + 1e-4f && !madeForAnother) {
         if (best->resized) drawnResized(info, file, *best);
         return best;

@@ -80,6 +80,7 @@ public:
     static constexpr float kExactRange = 1.03f;
     static constexpr float kReuseRange = 1.25f;
     static constexpr float kStandInRange = 1.6f;  // a raster scaled by a GPU renderer, for a few frames
+    static constexpr float kSameSize = 1.5f;      // pixels of width: a raster made for this very size
     static constexpr int kFreshRastersPerSecond = 6;
     static constexpr int kFreshRastersPerFrame = 1;
     static constexpr int kSteadyTurns = 20;
