@@ -118,7 +118,9 @@ float TextureCache::neededWidth(const File& info, float width, float height) con
 bool TextureCache::makeAhead(const Sprite& sprite, float width, float height, Look look, float range) {
     const std::string& file = sprite.filePath;
     if (broken_.count(file)) return true;
-    const bool timeLeft = rasterisedMs_ < aheadMs();
+    // Not in the frame after one that made many first rasters (a scene's first frame):
+    // a GPU renderer is still taking those in.
+    const bool timeLeft = rasterisedMs_ < aheadMs() && rasterisedPixelsLastFrame_ <= aheadPixels_;
     if (!isSvg(file)) {
         if (timeLeft) get(sprite, width, height, look);  // loaded once, at its own size
         return timeLeft;
