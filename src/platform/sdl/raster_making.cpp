@@ -270,11 +270,22 @@ TextureCache::Texture* TextureCache::keep(File& info, SDL_Surface* surface, cons
     // held twice at most while it is made, not three times.
     const Uint32 format = rendererFormat();
     SDL_Texture* texture = nullptr;
+    SDL_Rect part{0, 0, 0, 0};
     if (SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch, format, surface->pixels, surface->pitch) == 0) {
-        texture = SDL_CreateTexture(renderer_, format, readable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
-        if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
-            SDL_DestroyTexture(texture);
-            texture = nullptr;
+        // A small raster that is never read back goes into the atlas, beside others.
+        const auto sibling = std::find_if(info.rasters.rbegin(), info.rasters.rend(), [](const Texture& t) { return t.part.w > 0; });
+        const std::optional<TextureAtlas::Place> place =
+            readable_ ? std::nullopt
+                      : atlas_.add(surface->pixels, surface->pitch, w, h, sibling == info.rasters.rend() ? nullptr : sibling->texture);
+        if (place) {
+            texture = place->texture, part = place->rect;
+        } else {
+            texture = SDL_CreateTexture(renderer_, format, readable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+            if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+                SDL_DestroyTexture(texture);
+                texture = nullptr;
+            }
+            if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         }
     }
     SDL_FreeSurface(surface);
@@ -282,8 +293,7 @@ TextureCache::Texture* TextureCache::keep(File& info, SDL_Surface* surface, cons
         failed(file, shown, SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    info.rasters.push_back(Texture{.texture = texture, .width = w, .height = h, .mirroredX = look.mirrorX, .mirroredY = look.mirrorY,
+    info.rasters.push_back(Texture{.texture = texture, .part = part, .width = w, .height = h, .mirroredX = look.mirrorX, .mirroredY = look.mirrorY,
                                    .tint = look.tint, .angle = look.angle, .uprightWidth = w, .opaque = opaque, .lastUsed = now_});
     return &info.rasters.back();
 }
@@ -329,7 +339,7 @@ void TextureCache::dropReplacedCover(const std::string& file) {
     if (it == files_.end()) return;
     std::erase_if(it->second.rasters, [&](const Texture& t) {
         if (t.alias || t.lastUsed >= now_ || t.width * t.height < kLargeRasterPixels) return false;  // (drawn this frame: kept)
-        SDL_DestroyTexture(t.texture);
+        release(t);
         return true;
     });
 }

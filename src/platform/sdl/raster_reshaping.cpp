@@ -67,7 +67,7 @@ TextureCache::Texture* TextureCache::resized(File& info, const std::string& file
         auto oldest = rasters.end();
         for (auto it = rasters.begin(); it != rasters.end(); ++it)
             if (it->resized && looksAs(*it, look) && (oldest == rasters.end() || it->lastUsed < oldest->lastUsed)) oldest = it;
-        SDL_DestroyTexture(oldest->texture);
+        release(*oldest);
         rasters.erase(oldest);
     }
     Texture* kept = keep(info, surface, left, file, shown);  // mirrored as its source already
@@ -162,7 +162,7 @@ void TextureCache::sharpenBand(bool theRest) {
     // The resized rasters of that size are no longer needed.
     std::erase_if(info.rasters, [&](const Texture& t) {
         if (!t.resized || !looksAs(t, look) || std::abs(t.width - width) > 1) return false;
-        SDL_DestroyTexture(t.texture);
+        release(t);
         return true;
     });
 }

@@ -265,14 +265,14 @@ void SceneRenderer::drawPicture(const DrawItem& item, const View& view) {
         const float cx = quad.ox + (quad.ux + quad.vx) / 2, cy = quad.oy + (quad.uy + quad.vy) / 2;
         const SDL_Rect dst{static_cast<int>(std::lround(cx - t->width / 2.0f)), static_cast<int>(std::lround(cy - t->height / 2.0f)),
                            t->width, t->height};
-        copyRect(dst, t->texture, 0, 0, 1, 1, toSdl(left), plain ? Blend::Opaque : Blend::Normal);
+        copyRect(dst, {t->texture, t->part}, 0, 0, 1, 1, toSdl(left), plain ? Blend::Opaque : Blend::Normal);
         return;
     }
-    drawPolygon(quad, shape, t->texture, left, plain ? Blend::Opaque : Blend::Normal, t->mirroredX, t->mirroredY);
+    drawPolygon(quad, shape, {t->texture, t->part}, left, plain ? Blend::Opaque : Blend::Normal, t->mirroredX, t->mirroredY);
     if (item.shine) {
         const Polygon band = shineBand(view.time);
         if (!band.empty())
-            drawPolygon(quad, band, t->texture, Color::white(kShineStrength * item.color.a), Blend::Additive, t->mirroredX, t->mirroredY);
+            drawPolygon(quad, band, {t->texture, t->part}, Color::white(kShineStrength * item.color.a), Blend::Additive, t->mirroredX, t->mirroredY);
     }
 }
 
@@ -326,7 +326,15 @@ void SceneRenderer::drawOverlayBox(const OverlayBox& box, const View& view) {
                  box.textColor);
 }
 
-void SceneRenderer::drawPolygon(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, Color color, Blend blend,
+SDL_FPoint SceneRenderer::Raster::at(float u, float v) const {
+    if (part.w <= 0) return {u, 1 - v};
+    int tw = 1, th = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    return {(static_cast<float>(part.x) + u * static_cast<float>(part.w)) / static_cast<float>(tw),
+            (static_cast<float>(part.y) + (1 - v) * static_cast<float>(part.h)) / static_cast<float>(th)};
+}
+
+void SceneRenderer::drawPolygon(const Quad& quad, const Polygon& polygon, const Raster& raster, Color color, Blend blend,
                                 bool mirroredX, bool mirroredY) {
     const SDL_Color c = toSdl(color);
     float u0, v0, u1, v1;
@@ -339,24 +347,26 @@ void SceneRenderer::drawPolygon(const Quad& quad, const Polygon& polygon, SDL_Te
         const SDL_Rect dst{static_cast<int>(std::lround(std::min(xa, xb))), static_cast<int>(std::lround(std::min(ya, yb))),
                            static_cast<int>(std::lround(std::abs(xb - xa))), static_cast<int>(std::lround(std::abs(yb - ya)))};
         if (dst.w <= 0 || dst.h <= 0) return;
-        if (!texture) {
+        if (!raster.texture) {
             fillRect(dst, c, blend);
             return;
         }
         // The raster's own pixels run the other way where it is mirrored.
         if (mirroredX) std::swap(u0 = 1 - u0, u1 = 1 - u1);
         if (mirroredY) std::swap(v0 = 1 - v0, v1 = 1 - v1);
-        copyRect(dst, texture, u0, v0, u1, v1, c, blend);
+        copyRect(dst, raster, u0, v0, u1, v1, c, blend);
         return;
     }
-    addTriangles(quad, polygon, texture, c, blend);
+    addTriangles(quad, polygon, raster, c, blend);
 }
 
-void SceneRenderer::copyRect(SDL_Rect dst, SDL_Texture* texture, float u0, float v0, float u1, float v1, const SDL_Color& c,
+void SceneRenderer::copyRect(SDL_Rect dst, const Raster& raster, float u0, float v0, float u1, float v1, const SDL_Color& c,
                              Blend blend) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround((1 - v1) * th)),
+    SDL_Texture* texture = raster.texture;
+    SDL_Rect whole = raster.part;
+    if (whole.w <= 0) SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
+    const float tw = static_cast<float>(whole.w), th = static_cast<float>(whole.h);
+    const SDL_Rect src{whole.x + static_cast<int>(std::lround(u0 * tw)), whole.y + static_cast<int>(std::lround((1 - v1) * th)),
                        static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
     if (src.w <= 0 || src.h <= 0) return;
     DrawCommand copy;
@@ -368,8 +378,8 @@ void SceneRenderer::copyRect(SDL_Rect dst, SDL_Texture* texture, float u0, float
     copy.colour = c;
     // Within the cache's exact range of the raster's size, the raster's own size,
     // centred where the picture is: a copy without any scaling.
-    auto exact = [](int drawn, int raster) {
-        return std::abs(drawn - raster) <= std::max(1.0f, static_cast<float>(raster) * (TextureCache::kExactRange - 1));
+    auto exact = [](int drawn, int held) {
+        return std::abs(drawn - held) <= std::max(1.0f, static_cast<float>(held) * (TextureCache::kExactRange - 1));
     };
     if (exact(dst.w, src.w) && exact(dst.h, src.h)) {
         dst.x += (dst.w - src.w) / 2;
@@ -377,17 +387,18 @@ void SceneRenderer::copyRect(SDL_Rect dst, SDL_Texture* texture, float u0, float
         dst.w = src.w;
         dst.h = src.h;
     }
-    if (blend == Blend::Normal && canBlendDirectly(texture)) copy.kind = DrawCommand::Kind::BlendCopy;
+    if (blend == Blend::Normal && canBlendDirectly(raster)) copy.kind = DrawCommand::Kind::BlendCopy;
     copy.dst = dst;
     record(std::move(copy));
 }
 
-// Whether a blended copy of `texture` can go straight into the picture in
+// Whether a blended copy of `raster` can go straight into the picture in
 // memory: its pixels can be read, in the picture's own format.
-bool SceneRenderer::canBlendDirectly(SDL_Texture* texture) const {
+bool SceneRenderer::canBlendDirectly(const Raster& raster) const {
     int access = 0;
     Uint32 format = 0;
-    return pixels_ && SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) == 0 && access == SDL_TEXTUREACCESS_STREAMING &&
+    return pixels_ && raster.part.w <= 0 && SDL_QueryTexture(raster.texture, &format, &access, nullptr, nullptr) == 0 &&
+           access == SDL_TEXTUREACCESS_STREAMING &&
            format == pixels_->format->format;
 }
 
@@ -401,13 +412,14 @@ void SceneRenderer::fillRect(const SDL_Rect& dst, const SDL_Color& c, Blend blen
     record(std::move(fill));
 }
 
-void SceneRenderer::addTriangles(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, const SDL_Color& c, Blend blend) {
+void SceneRenderer::addTriangles(const Quad& quad, const Polygon& polygon, const Raster& raster, const SDL_Color& c, Blend blend) {
     if (polygon.size() < 3) return;
+    SDL_Texture* texture = raster.texture;
     // Where the target is a picture in memory, a turned part of a picture (faded at
     // most) or of a plain colour is blended there, much faster than SDL's triangles.
     TurnedPlace place;
     const bool blendTurned = paths_ == Paths::Fast && pixels_ && blend != Blend::Opaque &&
-                             (!texture || (c.r == 255 && c.g == 255 && c.b == 255 && canBlendDirectly(texture))) && placeOf(quad, polygon, place);
+                             (!texture || (c.r == 255 && c.g == 255 && c.b == 255 && canBlendDirectly(raster))) && placeOf(quad, polygon, place);
     // The general path draws untextured triangles blended, opaque or not.
     const SDL_BlendMode mode = blendMode(!texture && blend == Blend::Opaque ? Blend::Normal : blend);
     const bool continues = !blendTurned && batchOpen_ && texture && commands_.back().texture == texture && commands_.back().blend == mode;
@@ -424,7 +436,7 @@ void SceneRenderer::addTriangles(const Quad& quad, const Polygon& polygon, SDL_T
         SDL_Vertex v;
         quad.at(p, v.position.x, v.position.y);
         v.color = c;
-        v.tex_coord = {p.u, 1 - p.v};
+        v.tex_coord = raster.at(p.u, p.v);
         return v;
     };
     for (std::size_t i = 1; i + 1 < polygon.size(); ++i)
@@ -524,6 +536,14 @@ void SceneRenderer::play() {
     trusted_ = true;
     drawnTarget_ = target_;
     drawnArea_ = area_;
+}
+
+int SceneRenderer::textureSwitchesLastFrame() const {
+    int switches = 0;
+    std::uint64_t last = 0;
+    for (const DrawCommand& c : drawn_)
+        if (c.serial && c.serial != last) ++switches, last = c.serial;
+    return switches;
 }
 
 void SceneRenderer::drawLastFrameWhole() { playCommands(renderer_, pixels_, drawn_, drawnArea_, nullptr); }

@@ -84,6 +84,9 @@ public:
     void redrawAll() { trusted_ = false; }
     // What the last frame drew again (everything, or its rectangles).
     const FrameDamage& lastDamage() const { return damage_; }
+    // How often the last frame's drawing went from one texture to another (tests and
+    // diagnostics: each switch costs a GPU renderer far more than a copy).
+    int textureSwitchesLastFrame() const;
     // Called after each frame is drawn, while its textures are all still there (tests
     // compare what damage tracking drew with drawLastFrameWhole()).
     void afterEachFrame(std::function<void()> call) { afterEachFrame_ = std::move(call); }
@@ -132,14 +135,22 @@ private:
     void drawOverlayBox(const OverlayBox& box, const View& view);
     void drawText(const std::string& text, bool bold, float pixelSize, Text::Align align, float boxWidth, float boxHeight,
                   float centreX, float centreY, float rotation, Color color);
-    // `polygon` of `quad`, textured (or plain when texture is null); `mirroredX/Y`
-    // say how the texture's raster is already mirrored.
-    void drawPolygon(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, Color color, Blend blend = Blend::Normal,
+    // A raster as drawn: a texture, or the part of one that holds it (a place in the atlas).
+    struct Raster {
+        Raster(SDL_Texture* t = nullptr, SDL_Rect p = {0, 0, 0, 0}) : texture(t), part(p) {}
+        SDL_Texture* texture;
+        SDL_Rect part;  // empty: the whole texture
+        // Where `u`, `v` (0 to 1 across the raster, v up) lie in the texture, 0 to 1 down.
+        SDL_FPoint at(float u, float v) const;
+    };
+    // `polygon` of `quad`, textured (or plain when the raster has no texture); `mirroredX/Y`
+    // say how the raster is already mirrored.
+    void drawPolygon(const Quad& quad, const Polygon& polygon, const Raster& raster, Color color, Blend blend = Blend::Normal,
                      bool mirroredX = false, bool mirroredY = false);
-    void copyRect(SDL_Rect dst, SDL_Texture* texture, float u0, float v0, float u1, float v1, const SDL_Color& c, Blend blend);
+    void copyRect(SDL_Rect dst, const Raster& raster, float u0, float v0, float u1, float v1, const SDL_Color& c, Blend blend);
     void fillRect(const SDL_Rect& dst, const SDL_Color& c, Blend blend);
-    bool canBlendDirectly(SDL_Texture* texture) const;
-    void addTriangles(const Quad& quad, const Polygon& polygon, SDL_Texture* texture, const SDL_Color& c, Blend blend);
+    bool canBlendDirectly(const Raster& raster) const;
+    void addTriangles(const Quad& quad, const Polygon& polygon, const Raster& raster, const SDL_Color& c, Blend blend);
     static bool placeOf(const Quad& quad, const Polygon& polygon, TurnedPlace& place);
     void addTriangle(DrawCommand& batch, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth = 0);
     // Adds `command` to the frame's list (closing an open batch of triangles first).

@@ -44,10 +44,24 @@ void TextureCache::dropTextures() {
     endSharpening();
     for (auto& [file, info] : files_) {
         for (auto& t : info.rasters)
-            if (!t.alias) SDL_DestroyTexture(t.texture);
+            if (!t.alias) release(t);
         info.rasters.clear();
         info.madeAt.clear();
     }
+    atlas_.clear();
+}
+
+void TextureCache::setReadable(bool on) {
+    if (on == readable_) return;
+    // Rasters of the one kind cannot serve the other (a place in the atlas cannot be read
+    // back as a raster of its own): all are made again.
+    dropTextures();
+    readable_ = on;
+}
+
+void TextureCache::release(const Texture& t) {
+    if (t.part.w > 0) atlas_.remove({t.texture, t.part});
+    else SDL_DestroyTexture(t.texture);
 }
 
 std::size_t TextureCache::rasterCount(const std::string& file) const {
@@ -61,7 +75,7 @@ const TextureCache::Texture* TextureCache::get(const Sprite& sprite, float width
     const std::string shown = "art/" + sprite.path;
     if (!frameBegun_) frameBegun_ = true, firstThisFrame_ = file;
     File& info = files_[file];
-    look.tint = look.tint.withAlpha(1);
+    look.tint = rasterTint(look.tint);
     Texture* chosen = nullptr;
     if (!isSvg(file)) {
         look.angle = 0;
@@ -127,7 +141,7 @@ bool TextureCache::makeAhead(const Sprite& sprite, float width, float height, Lo
     }
     File& info = files_[file];
     look.angle = 0;
-    look.tint = look.tint.withAlpha(1);
+    look.tint = rasterTint(look.tint);
     // One made already is kept until it is drawn, however this frame's time was spent.
     if (info.probed) {
         if (info.plain.plainColour && plainColours_) return true;
@@ -263,7 +277,7 @@ void TextureCache::endFrame(double now) {
             const auto shared = sharedLastDrawn.find(t.texture);
             const double lastUsed = shared == sharedLastDrawn.end() ? t.lastUsed : std::max(t.lastUsed, shared->second);
             if (now_ - lastUsed <= keep) return false;
-            SDL_DestroyTexture(t.texture);
+            release(t);
             destroyed.insert(t.texture);
             return true;
         });

@@ -56,6 +56,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/sdl/texture_atlas.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -111,6 +112,7 @@ public:
 
     struct Texture {
         SDL_Texture* texture = nullptr;  // null for a plain-colour picture
+        SDL_Rect part{0, 0, 0, 0};       // where in `texture` the raster is (a place in the atlas); empty: all of it
         int width = 0, height = 0;
         bool mirroredX = false, mirroredY = false;  // the raster is drawn mirrored
         Color tint;                                  // red, green and blue the raster is tinted by
@@ -149,7 +151,8 @@ public:
     // On, textures are made so that their pixels can be read back (the software
     // renderer's own pictures in memory, which the renderer then blends itself), and
     // small turned pictures are stamps.
-    void setReadable(bool on) { readable_ = on; }
+    // Off, small rasters share the atlas's textures.
+    void setReadable(bool on);
     // Drops what was not drawn in the last seconds of game time; call once per
     // rendered frame.
     void endFrame(double now);
@@ -230,6 +233,11 @@ private:
     std::uint32_t rendererFormat() const;
     Texture* keep(File& info, SDL_Surface* surface, const Look& look, const std::string& file, const std::string& shown);
     void failed(const std::string& file, const std::string& shown, const std::string& why);
+    // The tint a raster is made in: none where the renderer is a GPU's, which tints for
+    // nothing while it draws (one raster then serves pieces of every colour).
+    Color rasterTint(Color tint) const { return readable_ ? tint.withAlpha(1) : Color::white(); }
+    // Frees a raster's texture, or its place in the atlas.
+    void release(const Texture& t);
 
     SDL_Renderer* renderer_;
     int maxRasterSide_ = kMaxRasterSide;  // what the renderer's textures allow
@@ -265,6 +273,7 @@ private:
     std::string firstThisFrame_, previousFirst_;  // the file each frame asked for first
     bool plainColours_ = true;
     bool readable_ = false;
+    TextureAtlas atlas_{renderer_, rendererFormat()};  // declared last: made once the renderer is known
 };
 
 }  // namespace pf
