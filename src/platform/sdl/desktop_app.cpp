@@ -343,6 +343,7 @@ bool DesktopApp::Impl::frame() {
     if (device->quitRequested()) verdict = {verdict.screenshot, true, 0};
     const bool screenshot = verdict.screenshot || (verdict.stop && schedule->screenshotAtEnd());
     if (window || screenshot) drawAndPresent(screenshot);
+    if (window) renderer->frameTook(static_cast<double>(SDL_GetPerformanceCounter() - frameStart) * 1000 / static_cast<double>(SDL_GetPerformanceFrequency()));
     silentMixer.clearEvents();  // nobody reads them; a long silent session must not pile them up
     if (verdict.stop) return end(verdict.exitCode, false);
     log.flushIfDue();

@@ -56,6 +56,8 @@ public:
     void render(const Engine& engine, PixelRect area);
 
     TextureCache& textures() { return textures_; }
+    // What the last frame cost in all, where it is presented (see TextureCache::frameTook).
+    void frameTook(double milliseconds) { textures_.frameTook(milliseconds); }
     // Drops every texture and raster (after a render device reset); each is made
     // again when next drawn.
     void dropTextures();

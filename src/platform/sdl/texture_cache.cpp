@@ -64,6 +64,14 @@ void TextureCache::release(const Texture& t) {
     else SDL_DestroyTexture(t.texture);
 }
 
+void TextureCache::frameTook(double milliseconds) {
+    const double own = std::max(0.0, milliseconds - rasterisedMsLastFrame_);
+    if (ownMs_.size() < kQuietFrames) ownMs_.push_back(own);
+    else ownMs_[nextOwn_] = own;
+    nextOwn_ = (nextOwn_ + 1) % kQuietFrames;
+    aheadReliefMs_ = own - *std::min_element(ownMs_.begin(), ownMs_.end());
+}
+
 std::size_t TextureCache::rasterCount(const std::string& file) const {
     auto it = files_.find(file);
     return it == files_.end() ? 0 : it->second.rasters.size();
@@ -244,7 +252,7 @@ void TextureCache::endFrame(double now) {
     sharpenBand();
     ++frame_;
     freshThisFrame_ = stampsThisFrame_ = 0;
-    rasterisedMs_ = 0;
+    rasterisedMsLastFrame_ = std::exchange(rasterisedMs_, 0);
     rasterisedPixelsLastFrame_ = std::exchange(rasterisedPixels_, 0);
     // A larger screen has larger pictures to make ahead in the same time before a cover
     // goes (and its frames cost more whatever is drawn).

@@ -29,7 +29,11 @@
 //    itself (confetti after half a turn) shares the stamps of the angles within it;
 //  - a tinted picture gets a raster in its tint (a tint while copying would take the
 //    software renderer off its fast copy); one whose tint keeps changing is tinted
-//    from its untinted raster while copying;
+//    from its untinted raster while copying; a GPU renderer, which tints for nothing,
+//    always tints while it copies;
+//  - where pixels cannot be read (a GPU renderer), rasters up to TextureAtlas::kLargestSide
+//    share the atlas's pages, a picture's rasters in one page where they fit: going from
+//    texture to texture is what costs such a renderer most in a frame of many pieces;
 //  - PNG art is loaded once, and mirrored or tinted copies of it made as drawn.
 //  - where pixels cannot be read (a GPU renderer, which scales for nothing while it
 //    draws), a new size beyond the frame's time is drawn from the nearest raster within
@@ -39,7 +43,7 @@
 //    of the next task, a door shut at the end), is made ahead at its drawn size, a
 //    share of each frame's time (kMakingAheadShare), a large picture a band of rows a
 //    frame, so that no frame, the first after the cover included, makes many pictures
-//    at once.
+//    at once; a frame that costs more than the quiet ones gets less of that time.
 // Rasters not drawn for a while are dropped, large ones, resized ones and stamps
 // sooner. A large picture (a background) is rasterised a band at a time straight into
 // its texture, and the last frame's cover goes before a new one's raster is made, so
@@ -98,6 +102,8 @@ public:
     static constexpr float kSmallestResized = 128 * 128;  // smaller ones are cheap to rasterise or scale
     static constexpr double kSharpeningShare = 0.3;  // of that time, for a band of a sharp raster
     static constexpr double kMakingAheadShare = 2;   // that time times this, for pictures made ahead (more on a larger screen)
+    static constexpr double kLeastAheadShare = 0.25;  // of that, in a frame that costs far more than the quiet ones
+    static constexpr std::size_t kQuietFrames = 300;  // the frames a quiet frame's cost is the cheapest of
     static constexpr double kMakingAheadPixels = 128 * 1024;  // and at most so many pixels a frame at 1080p (more on a larger screen); larger ones in bands
     static constexpr int kFewestBandRows = 8;
     static constexpr double kFirstMsPerPixel = 2.5e-5;  // rasterising, before any large raster was timed (a background at 1080p: 50 ms)
@@ -156,6 +162,12 @@ public:
     // Drops what was not drawn in the last seconds of game time; call once per
     // rendered frame.
     void endFrame(double now);
+    // What the last frame cost in all, measured where it is presented (a window's frames;
+    // nothing elsewhere). A frame that costs more than the quiet ones (a celebration's
+    // shower) leaves that much of the time for making pictures ahead to its own drawing.
+    void frameTook(double milliseconds);
+    // A frame's time for making pictures ahead (tests and diagnostics).
+    double makingAheadMs() const { return aheadMs(); }
     // Drops every texture (what was learnt of each picture stays); each is made again
     // when next asked for.
     void dropTextures();
@@ -197,7 +209,10 @@ private:
     // Whether rasterising `pixels` more of the picture fits in this frame's time.
     bool rasterisingFits(const File& info, double pixels) const { return rasterisedMs_ + info.msPerPixel * pixels <= rasterisingMs_; }
     // A frame's time for making pictures ahead.
-    double aheadMs() const { return rasterisingMs_ * kMakingAheadShare * aheadScale_; }
+    double aheadMs() const {
+        const double full = rasterisingMs_ * kMakingAheadShare * aheadScale_;
+        return std::max(full * kLeastAheadShare, full - aheadReliefMs_);
+    }
     // What a raster of `pixels` of the picture will cost: reading it, and its pixels at what
     // its own large rasters cost, or, before it has one, at what large rasters cost lately.
     double msPerPixelOf(const File& info) const { return info.costLearntFrom >= kLargeRasterPixels / 4 ? info.msPerPixel : msPerPixelSeen_; }
@@ -268,6 +283,10 @@ private:
     double aheadScale_ = 1;  // the screen's pixels, in screens of 1080p (at least 1)
     double aheadPixels_ = kMakingAheadPixels;  // a frame's, for this screen
     double msPerPixelSeen_ = kFirstMsPerPixel;  // of large rasters lately, whatever the picture
+    double rasterisedMsLastFrame_ = 0;
+    std::vector<double> ownMs_;  // the last kQuietFrames frames' cost without their rasterising (a ring)
+    std::size_t nextOwn_ = 0;
+    double aheadReliefMs_ = 0;  // what the last frame cost beyond the quiet ones
     double now_ = 0;
     bool frameBegun_ = false;
     std::string firstThisFrame_, previousFirst_;  // the file each frame asked for first

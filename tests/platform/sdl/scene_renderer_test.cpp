@@ -335,6 +335,31 @@ TEST_F(TextureCacheTest, WhereRastersCannotBeReadANewSizeIsScaledUntilItsSharpRa
     EXPECT_EQ(cache().get(sprite, 100, 100)->width, 100) << "too far from both to stand in: rasterised at once";
 }
 
+// A frame that costs more than the quiet ones (a celebration's shower over the scene)
+// leaves that much of the time for making pictures ahead to its own drawing, down to a
+// least share; the quiet cost is the cheapest of the last frames, so a few seconds of
+// celebration do not become the new quiet.
+TEST_F(TextureCacheTest, AFrameThatCostsMoreThanTheQuietOnesMakesLessAhead) {
+    cache().setRasterisingTime(1);
+    const double full = cache().makingAheadMs();
+    ASSERT_GT(full, 1.0);
+    auto frames = [&](int count, double ms) {
+        for (int i = 0; i < count; ++i) cache().frameTook(ms);
+    };
+    frames(60, 2.0);
+    EXPECT_DOUBLE_EQ(cache().makingAheadMs(), full) << "quiet frames";
+    frames(1, 2.5);
+    EXPECT_DOUBLE_EQ(cache().makingAheadMs(), full - 0.5) << "half a millisecond over the quiet ones";
+    frames(1, 12);
+    EXPECT_DOUBLE_EQ(cache().makingAheadMs(), full * TextureCache::kLeastAheadShare) << "far over: the least share";
+    frames(3 * 60, 6);  // three seconds of a celebration
+    EXPECT_DOUBLE_EQ(cache().makingAheadMs(), full * TextureCache::kLeastAheadShare) << "still measured against the quiet frames";
+    frames(1, 2.0);
+    EXPECT_DOUBLE_EQ(cache().makingAheadMs(), full) << "a quiet frame again";
+    frames(static_cast<int>(TextureCache::kQuietFrames), 6);
+    EXPECT_DOUBLE_EQ(cache().makingAheadMs(), full) << "a scene whose every frame costs that much is its own quiet";
+}
+
 // Pictures brought to another size in memory keep their colours, edges and coverage.
 TEST(ResizedPixels, KeepsColourCoverageAndEdges) {
     const Uint32 red = 0xffff0000u, clear = 0x00000000u, halfBlue = 0x800000ffu;
