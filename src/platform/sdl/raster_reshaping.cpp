@@ -115,7 +115,15 @@ void TextureCache::sharpenBand(bool theRest) {
         // on rows as on reading (bands of a few rows would not be done before the cover goes).
         const double frameMs = std::max(aheadMs(), 2 * info.readMs);
         if (frameMs > aheadMs() && rasterisedMs_ > 0) return;  // next frame
+        // A stripe's texture is made in the frame of its first band, and counts in its time;
+        // a band stays within its stripe.
+        const bool striped = isStriped(job);
+        if (striped && !stripeAt(job, job.rowsDone)) {
+            endSharpening();  // it is made when first drawn instead
+            return;
+        }
         rows = std::min(rowsIn(frameMs - rasterisedMs_), static_cast<int>((aheadPixels_ - rasterisedPixels_) / job.width));
+        if (striped) rows = std::min(rows, (job.rowsDone / kStripeRows + 1) * kStripeRows - job.rowsDone);
         if (rows < kFewestBandRows) {
             if (rasterisedMs_ > 0) return;  // next frame
             rows = kFewestBandRows;
@@ -167,15 +175,53 @@ void TextureCache::sharpenBand(bool theRest) {
     });
 }
 
+bool TextureCache::isStriped(const Sharpening& job) const { return !readable_ && job.height > kStripeRows; }
+
+// The texture that holds `row` of the picture being made ahead, made now where it is not
+// yet (timed into this frame's making); nullptr when it cannot be made.
+SDL_Texture* TextureCache::stripeAt(Sharpening& job, int row) {
+    const std::size_t index = static_cast<std::size_t>(row / kStripeRows);
+    if (index < job.stripes.size()) return job.stripes[index];
+    const Uint64 start = SDL_GetPerformanceCounter();
+    while (job.stripes.size() <= index) {
+        const int top = static_cast<int>(job.stripes.size()) * kStripeRows;
+        SDL_Texture* stripe = SDL_CreateTexture(renderer_, rendererFormat(), SDL_TEXTUREACCESS_STATIC, job.width, std::min(kStripeRows, job.height - top));
+        if (!stripe) return nullptr;
+        SDL_SetTextureBlendMode(stripe, SDL_BLENDMODE_BLEND);
+        job.stripes.push_back(stripe);
+    }
+    rasterisedMs_ += static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000 / static_cast<double>(SDL_GetPerformanceFrequency());
+    return job.stripes[index];
+}
+
+// `count` rows (in `job.rows`, from row `job.rowsDone` on) into the raster's texture or stripes.
+bool TextureCache::uploadAhead(Sharpening& job, int count) {
+    const int pitch = job.width * 4;
+    if (!isStriped(job)) {
+        if (!job.texture)
+            job.texture = SDL_CreateTexture(renderer_, rendererFormat(), readable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, job.width, job.height);
+        const SDL_Rect place{0, job.rowsDone, job.width, count};
+        return job.texture && SDL_UpdateTexture(job.texture, &place, job.rows.data(), pitch) == 0;
+    }
+    for (int row = job.rowsDone; row < job.rowsDone + count;) {
+        SDL_Texture* stripe = stripeAt(job, row);
+        const int top = row / kStripeRows * kStripeRows;
+        const int rows = std::min(top + kStripeRows, job.rowsDone + count) - row;
+        const SDL_Rect place{0, row - top, job.width, rows};
+        if (!stripe || SDL_UpdateTexture(stripe, &place, job.rows.data() + static_cast<std::size_t>(row - job.rowsDone) * job.width, pitch) != 0)
+            return false;
+        row += rows;
+    }
+    return true;
+}
+
 void TextureCache::bandAhead(SDL_Surface* band, int rows) {
     Sharpening& job = *sharpening_;
     const Uint32 format = rendererFormat();
-    if (!job.texture)
-        job.texture = SDL_CreateTexture(renderer_, format, readable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, job.width, job.height);
     const int count = band ? std::min(rows, band->h) : 0;
     job.rows.resize(static_cast<std::size_t>(job.width) * static_cast<std::size_t>(std::max(count, 0)));
     const int pitch = job.width * 4;
-    bool made = job.texture && count > 0 && band->w == job.width &&
+    bool made = count > 0 && band->w == job.width &&
                 SDL_ConvertPixels(job.width, count, band->format->format, band->pixels, band->pitch, format, job.rows.data(), pitch) == 0;
     // Opaque but for the outermost ring of pixels, as whole rasters are judged.
     const Uint32 alpha = made ? band->format->Amask : 0;
@@ -185,8 +231,7 @@ void TextureCache::bandAhead(SDL_Surface* band, int rows) {
         const auto* pixels = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(band->pixels) + y * band->pitch);
         for (int x = 1; x + 1 < job.width && job.opaque; ++x) job.opaque = (pixels[x] & alpha) == alpha;
     }
-    const SDL_Rect place{0, job.rowsDone, job.width, count};
-    made = made && SDL_UpdateTexture(job.texture, &place, job.rows.data(), pitch) == 0;
+    made = made && uploadAhead(job, count);
     SDL_FreeSurface(band);
     if (!made) {
         endSharpening();  // it is made when first drawn instead
@@ -194,11 +239,11 @@ void TextureCache::bandAhead(SDL_Surface* band, int rows) {
     }
     job.rowsDone += count;
     if (job.rowsDone < job.height) return;
-    SDL_Texture* texture = std::exchange(job.texture, nullptr);
+    std::vector<SDL_Texture*> stripes = std::exchange(job.stripes, {});
+    SDL_Texture* texture = stripes.empty() ? std::exchange(job.texture, nullptr) : stripes.front();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    files_[job.file].rasters.push_back(
-        Texture{.texture = texture, .width = job.width, .height = job.height, .uprightWidth = job.width, .opaque = job.opaque, .lastUsed = now_,
-                .madeAhead = true});
+    files_[job.file].rasters.push_back(Texture{.texture = texture, .stripes = std::move(stripes), .width = job.width, .height = job.height,
+                                               .uprightWidth = job.width, .opaque = job.opaque, .lastUsed = now_, .madeAhead = true});
     sharpening_.reset();
 }
 
@@ -212,6 +257,8 @@ void TextureCache::beginBandsAhead(File& info, const std::string& file, int widt
 void TextureCache::endSharpening() {
     if (sharpening_) SDL_FreeSurface(sharpening_->surface);
     if (sharpening_ && sharpening_->texture) SDL_DestroyTexture(sharpening_->texture);
+    if (sharpening_)
+        for (SDL_Texture* stripe : sharpening_->stripes) SDL_DestroyTexture(stripe);
     sharpening_.reset();
 }
 

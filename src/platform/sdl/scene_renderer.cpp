@@ -260,7 +260,7 @@ void SceneRenderer::drawPicture(const DrawItem& item, const View& view) {
     auto rest = [](float wanted, float baked) { return baked > 0 ? std::min(1.0f, wanted / baked) : wanted; };
     const Color left{rest(item.color.r, t->tint.r), rest(item.color.g, t->tint.g), rest(item.color.b, t->tint.b), item.color.a};
     const bool plain = t->opaque && toSdl(left).r == 255 && toSdl(left).g == 255 && toSdl(left).b == 255 && toSdl(left).a == 255;
-    if (turn && t->texture && t->angle == angle) {
+    if (turn && t->texture && t->stripes.empty() && t->angle == angle) {
         // The raster holds the turned picture in its bounding box, centred where the picture is.
         const float cx = quad.ox + (quad.ux + quad.vx) / 2, cy = quad.oy + (quad.uy + quad.vy) / 2;
         const SDL_Rect dst{static_cast<int>(std::lround(cx - t->width / 2.0f)), static_cast<int>(std::lround(cy - t->height / 2.0f)),
@@ -268,11 +268,41 @@ void SceneRenderer::drawPicture(const DrawItem& item, const View& view) {
         copyRect(dst, {t->texture, t->part}, 0, 0, 1, 1, toSdl(left), plain ? Blend::Opaque : Blend::Normal);
         return;
     }
-    drawPolygon(quad, shape, {t->texture, t->part}, left, plain ? Blend::Opaque : Blend::Normal, t->mirroredX, t->mirroredY);
+    drawRaster(quad, shape, *t, left, plain ? Blend::Opaque : Blend::Normal);
     if (item.shine) {
         const Polygon band = shineBand(view.time);
-        if (!band.empty())
-            drawPolygon(quad, band, {t->texture, t->part}, Color::white(kShineStrength * item.color.a), Blend::Additive, t->mirroredX, t->mirroredY);
+        if (!band.empty()) drawRaster(quad, band, *t, Color::white(kShineStrength * item.color.a), Blend::Additive);
+    }
+}
+
+void SceneRenderer::drawRaster(const Quad& quad, const Polygon& polygon, const TextureCache::Texture& t, Color color, Blend blend) {
+    if (t.stripes.empty()) {
+        drawPolygon(quad, polygon, {t.texture, t.part}, color, blend, t.mirroredX, t.mirroredY);
+        return;
+    }
+    // (stripes are made upright, never mirrored) Drawn near its raster's size, the
+    // picture is put at that size on whole pixels first, as a copy of one raster would be
+    // (see copyRect): each stripe is then a plain copy, and they meet without a seam.
+    Quad q = quad;
+    auto exact = [](float drawn, int held) { return std::abs(std::abs(drawn) - static_cast<float>(held)) <= std::max(1.0f, held * (TextureCache::kExactRange - 1)); };
+    if (paths_ == Paths::Fast && q.axisAligned() && exact(q.ux, t.width) && exact(q.vy, t.height)) {
+        auto place = [](float from, float length, int held) {  // the raster's first pixel on this axis
+            const long first = std::lround(std::min(from, from + length));
+            return static_cast<float>(first + (std::lround(std::abs(length)) - held) / 2);
+        };
+        const float left = place(q.ox, q.ux, t.width), top = place(q.oy, q.vy, t.height);
+        q.ux = std::copysign(static_cast<float>(t.width), q.ux);
+        q.vy = std::copysign(static_cast<float>(t.height), q.vy);
+        q.ox = q.ux > 0 ? left : left - q.ux;
+        q.oy = q.vy > 0 ? top : top - q.vy;
+    }
+    const float height = static_cast<float>(t.height);
+    for (std::size_t i = 0; i < t.stripes.size(); ++i) {
+        Raster stripe(t.stripes[i]);
+        stripe.vHigh = 1 - static_cast<float>(i) * TextureCache::kStripeRows / height;
+        stripe.vLow = std::max(0.0f, 1 - static_cast<float>(i + 1) * TextureCache::kStripeRows / height);
+        const Polygon part = clipPolygon(clipPolygon(polygon, 0, 1, stripe.vHigh), 0, -1, -stripe.vLow);
+        if (part.size() >= 3) drawPolygon(q, part, stripe, color, blend);
     }
 }
 
@@ -327,11 +357,12 @@ void SceneRenderer::drawOverlayBox(const OverlayBox& box, const View& view) {
 }
 
 SDL_FPoint SceneRenderer::Raster::at(float u, float v) const {
-    if (part.w <= 0) return {u, 1 - v};
+    const float down = (vHigh - v) / (vHigh - vLow);  // 0 at the raster's top row, 1 below its last
+    if (part.w <= 0) return {u, down};
     int tw = 1, th = 1;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     return {(static_cast<float>(part.x) + u * static_cast<float>(part.w)) / static_cast<float>(tw),
-            (static_cast<float>(part.y) + (1 - v) * static_cast<float>(part.h)) / static_cast<float>(th)};
+            (static_cast<float>(part.y) + down * static_cast<float>(part.h)) / static_cast<float>(th)};
 }
 
 void SceneRenderer::drawPolygon(const Quad& quad, const Polygon& polygon, const Raster& raster, Color color, Blend blend,
@@ -365,8 +396,8 @@ void SceneRenderer::copyRect(SDL_Rect dst, const Raster& raster, float u0, float
     SDL_Texture* texture = raster.texture;
     SDL_Rect whole = raster.part;
     if (whole.w <= 0) SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
-    const float tw = static_cast<float>(whole.w), th = static_cast<float>(whole.h);
-    const SDL_Rect src{whole.x + static_cast<int>(std::lround(u0 * tw)), whole.y + static_cast<int>(std::lround((1 - v1) * th)),
+    const float tw = static_cast<float>(whole.w), th = static_cast<float>(whole.h) / (raster.vHigh - raster.vLow);
+    const SDL_Rect src{whole.x + static_cast<int>(std::lround(u0 * tw)), whole.y + static_cast<int>(std::lround((raster.vHigh - v1) * th)),
                        static_cast<int>(std::lround((u1 - u0) * tw)), static_cast<int>(std::lround((v1 - v0) * th))};
     if (src.w <= 0 || src.h <= 0) return;
     DrawCommand copy;

@@ -138,13 +138,17 @@ private:
     void drawText(const std::string& text, bool bold, float pixelSize, Text::Align align, float boxWidth, float boxHeight,
                   float centreX, float centreY, float rotation, Color color);
     // A raster as drawn: a texture, or the part of one that holds it (a place in the atlas).
+    // A stripe of a large raster holds only the rows of the picture from `vLow` to `vHigh`.
     struct Raster {
         Raster(SDL_Texture* t = nullptr, SDL_Rect p = {0, 0, 0, 0}) : texture(t), part(p) {}
         SDL_Texture* texture;
         SDL_Rect part;  // empty: the whole texture
-        // Where `u`, `v` (0 to 1 across the raster, v up) lie in the texture, 0 to 1 down.
+        float vLow = 0, vHigh = 1;
+        // Where `u`, `v` (0 to 1 across the picture, v up) lie in the texture, 0 to 1 down.
         SDL_FPoint at(float u, float v) const;
     };
+    // `polygon` of a picture's raster, stripe by stripe where it is in stripes.
+    void drawRaster(const Quad& quad, const Polygon& polygon, const TextureCache::Texture& t, Color color, Blend blend);
     // `polygon` of `quad`, textured (or plain when the raster has no texture); `mirroredX/Y`
     // say how the raster is already mirrored.
     void drawPolygon(const Quad& quad, const Polygon& polygon, const Raster& raster, Color color, Blend blend = Blend::Normal,

@@ -61,7 +61,8 @@ void TextureCache::setReadable(bool on) {
 
 void TextureCache::release(const Texture& t) {
     if (t.part.w > 0) atlas_.remove({t.texture, t.part});
-    else SDL_DestroyTexture(t.texture);
+    else if (t.stripes.empty()) SDL_DestroyTexture(t.texture);
+    for (SDL_Texture* stripe : t.stripes) SDL_DestroyTexture(stripe);
 }
 
 void TextureCache::frameTook(double milliseconds) {

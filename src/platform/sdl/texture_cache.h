@@ -113,12 +113,17 @@ public:
     static constexpr float kLargeRasterPixels = 512 * 512;  // kept briefly when not drawn
     static constexpr float kBandedPixels = 1024 * 1024;     // rasterised a band at a time into the texture
     static constexpr int kBands = 4;
+    static constexpr int kStripeRows = 256;  // of a large raster made ahead where pixels cannot be read
     // Whether a picture drawn `width` x `height` pixels turned is drawn as a stamp.
     static bool isStampSize(float width, float height) { return std::max(std::abs(width), std::abs(height)) < kLargestStamp; }  // the raster that tells a plain colour of a picture first drawn large
 
     struct Texture {
         SDL_Texture* texture = nullptr;  // null for a plain-colour picture
         SDL_Rect part{0, 0, 0, 0};       // where in `texture` the raster is (a place in the atlas); empty: all of it
+        // A large raster made ahead on a GPU renderer: kStripeRows rows a texture, top
+        // first (`texture` is the first). Making one screen-sized texture costs such a
+        // renderer several milliseconds in one frame (its memory is taken and cleared).
+        std::vector<SDL_Texture*> stripes;
         int width = 0, height = 0;
         bool mirroredX = false, mirroredY = false;  // the raster is drawn mirrored
         Color tint;                                  // red, green and blue the raster is tinted by
@@ -234,6 +239,10 @@ private:
     void sharpenBand(bool theRest = false);
     // Puts `band` (the next `rows` rows, taken) of the picture made ahead into its texture.
     void bandAhead(SDL_Surface* band, int rows);
+    struct Sharpening;
+    bool isStriped(const Sharpening& job) const;
+    SDL_Texture* stripeAt(Sharpening& job, int row);
+    bool uploadAhead(Sharpening& job, int count);
     void dropReplacedCover(const std::string& file);
     void endSharpening();
     static std::size_t turnedRasters(const File& info);
@@ -269,7 +278,8 @@ private:
         // Made ahead (not for a resized raster): its bands go straight into its
         // texture, so that the picture is never held twice while it is made.
         bool ahead = false;
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // where pixels can be read: the whole raster's
+        std::vector<SDL_Texture*> stripes;  // elsewhere: its stripes, made as the bands reach them
         bool opaque = true;
         std::vector<std::uint32_t> rows;  // a band in the renderer's format
     };

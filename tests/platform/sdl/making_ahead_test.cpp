@@ -11,10 +11,12 @@
 #include "platform/autoplay/autoplay_bot.h"
 #include "platform/core/engine.h"
 #include "platform/sdl/offscreen.h"
+#include "platform/sdl/picture_compare.h"
 #include "platform/storage/settings_store.h"
 #include "shell/loading_panel.h"
 #include "shell/stored_keys.h"
 #include "support/game_run.h"
+#include "support/scene_fixture.h"
 
 namespace pf {
 namespace {
@@ -76,6 +78,46 @@ INSTANTIATE_TEST_SUITE_P(Scenes, MakingAhead,
                                            PlayCase{"6PastaMaking", 3.5}, PlayCase{"7PizzaMaking", 3.5},
                                            PlayCase{"2TruckExterior", 110}, PlayCase{"5BurgarMaking", 120}, PlayCase{"7PizzaMaking", 170}),
                          [](const auto& param) { return std::string(param.param.scene) + (param.param.seconds > 20 ? "_whole" : ""); });
+
+// Where rasters cannot be read back (a GPU renderer), a large picture made ahead is made
+// in stripes of rows, each its own texture: one texture of a screen's size would cost
+// such a renderer several milliseconds in the one frame that makes it. Switched on, the
+// picture is drawn stripe by stripe, and looks as it does drawn from one raster.
+TEST(MakingAheadWhereRastersCannotBeRead, ALargePictureIsMadeInStripesAndDrawnAsItIsWhole) {
+    pf::testing::SceneFixture f;
+    f.writeScene("Kitchen", R"({"objects": [
+      {"name": "Camera", "components": [{"type": "Camera", "orthoSize": 5, "background": "#ffffff"}]},
+      {"name": "Wall", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "cooking/kitchen-bg.svg", "size": [22.4, 10]}]}]})");
+    f.engine().setScreenSize(kWidth, kHeight);
+    ASSERT_TRUE(f.start("Kitchen"));
+    testing::Offscreen inMemory(kWidth, kHeight);
+    testing::Offscreen asAGpu(kWidth, kHeight, 1);  // a millisecond a frame for rasterising: made ahead in bands
+    ASSERT_TRUE(inMemory.ok() && asAGpu.ok());
+    asAGpu.renderer().drawDirectlyInto(nullptr);
+    const std::string wall = "art/cooking/kitchen-bg.svg";
+    int frames = 0;
+    for (; frames < 600 && (frames < 2 || asAGpu.renderer().textures().sharpening()); ++frames) {
+        f.run().frames(1);
+        asAGpu.render(f.engine());
+    }
+    ASSERT_LT(frames, 600) << "made in the end";
+    EXPECT_GT(frames, 3) << "made a band at a time";
+    ASSERT_EQ(asAGpu.renderer().textures().rasterCount(wall), 1u);
+
+    f.engine().findByName("Wall")->setActive(true);
+    f.run().frames(1);
+    inMemory.render(f.engine());
+    asAGpu.render(f.engine());
+    EXPECT_EQ(asAGpu.renderer().textures().rasterCount(wall), 1u) << "the raster made ahead is the one drawn";
+    EXPECT_EQ(asAGpu.renderer().textureSwitchesLastFrame(), (kHeight + TextureCache::kStripeRows - 1) / TextureCache::kStripeRows)
+        << "drawn a stripe at a time";
+    const testing::PictureDifference difference = testing::comparePictures(inMemory.surface(), asAGpu.surface());
+    EXPECT_TRUE(difference.same()) << difference.shareOff * 100 << " % of the blocks off, the worst by " << difference.worstOff;
+    // A seam (a row a pixel off where two stripes meet) would be a whole row of pixels; the
+    // bands, rasterised apart, round a few edge pixels otherwise.
+    const testing::ExactDifference exact = testing::exactDifference(inMemory.surface(), asAGpu.surface());
+    EXPECT_LT(exact.pixels, kWidth / 4) << "at " << exact.box.x << "," << exact.box.y << " " << exact.box.w << "x" << exact.box.h;
+}
 
 }  // namespace
 }  // namespace pf
