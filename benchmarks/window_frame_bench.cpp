@@ -118,9 +118,10 @@ void BM_WindowFrame(benchmark::State& state, const std::string& scene, Renderer 
         for (long frame = 0; frame < kMostFrames; ++frame) {
             // The floor's frames between the game's, so that both meet the same load
             // of a shared machine.
+            // (the first of them, the floor window's first frames, are not counted)
             if (frame % kFloorEvery == 0) {
                 const std::vector<double> floorRun = floor.frames(kFloorFrames);
-                floorMs.insert(floorMs.end(), floorRun.begin(), floorRun.end());
+                if (frame > 0) floorMs.insert(floorMs.end(), floorRun.begin(), floorRun.end());
             }
             const auto start = Clock::now();
             const bool goesOn = app.frame();
@@ -136,9 +137,13 @@ void BM_WindowFrame(benchmark::State& state, const std::string& scene, Renderer 
         state.SetIterationTime(bench::statsOf(run).median / 1000);
         ms.insert(ms.end(), run.begin() + 1, run.end());
     }
-    const double floor = bench::statsOf(floorMs).median;
+    const bench::FrameStats floorStats = bench::statsOf(floorMs);
+    const double floor = floorStats.median;
     state.SetLabel(rendererName);
     state.counters["floor_median_ms"] = floor;
+    // The floor's own spread: how far the machine alone moves a frame that does the same
+    // work every time (a game frame cannot be held nearer than that).
+    if (floor > 0) state.counters["floor_p99_x"] = floorStats.p99 / floor, state.counters["floor_worst_x"] = floorStats.worst / floor;
     state.counters["frames"] = static_cast<double>(ms.size());
     state.counters["worst_at_s"] = worstAt;
     if (floor > 0 && !frameOne.empty()) state.counters["frame1_x_floor"] = bench::statsOf(frameOne).worst / floor;
