@@ -231,12 +231,13 @@ void SceneRenderer::drawPicture(const DrawItem& item, const View& view) {
     // so that they are plain copies.
     const bool mirror = fast && quad.axisAligned();
     const bool whole = item.fill == FillMethod::None || item.fillAmount >= 1;
-    // Small turned pictures (sparks, confetti) are stamps where the picture is in
-    // memory, and triangles otherwise; a turned picture narrower than a stamp, but
-    // longer, is always triangles.
+    // Where the picture is in memory, small turned pictures (sparks, confetti) are stamps
+    // and larger ones rasters made at their angle; a turned picture narrower than a stamp,
+    // but longer, is always triangles. A GPU renderer turns the upright raster as it draws,
+    // for nothing (a raster at each angle of a swaying banner cost it 3.5 ms each).
     const bool stamp = TextureCache::isStampSize(w, h);
-    const bool turn = fast && !quad.axisAligned() && !quad.mirrored() && whole && !item.shine &&
-                      (stamp ? pixels_ != nullptr : std::min(std::abs(w), std::abs(h)) >= kSmallestTurnedRaster);
+    const bool turn = fast && pixels_ && !quad.axisAligned() && !quad.mirrored() && whole && !item.shine &&
+                      (stamp || std::min(std::abs(w), std::abs(h)) >= kSmallestTurnedRaster);
     float angle = 0;
     if (turn && stamp) angle = roundedAngle(item.rotation, TextureCache::kStampAngleStep);
     else if (turn) angle = roundedAngle(item.rotation, turnStep(std::abs(w), std::abs(h)));

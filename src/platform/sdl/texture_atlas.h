@@ -29,11 +29,15 @@ namespace pf {
 
 class TextureAtlas {
 public:
-    static constexpr int kPageSide = 2048;
-    static constexpr int kLargestSide = 256;  // larger rasters keep a texture of their own
+    // A page is made when the last is full, whenever that is: 4 MB took Mesa's OpenGL
+    // 1.6 ms to make, where a page of 16 MB took 6.4 ms.
+    static constexpr int kPageSide = 1024;
+    // The pieces of showers and small icons; a level's many sizes of buttons and food,
+    // larger, would fill a page in a minute, and are few in any one frame.
+    static constexpr int kLargestSide = 128;  // larger rasters keep a texture of their own
     static constexpr int kGutter = 2;         // pixels around each place
     static constexpr int kRowStep = 16;
-    static constexpr int kMostPages = 2;      // 32 MB of textures at most
+    static constexpr int kMostPages = 8;      // 32 MB of textures at most
 
     struct Place {
         SDL_Texture* texture = nullptr;

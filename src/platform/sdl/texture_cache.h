@@ -102,7 +102,7 @@ public:
     static constexpr float kSmallestResized = 128 * 128;  // smaller ones are cheap to rasterise or scale
     static constexpr double kSharpeningShare = 0.3;  // of that time, for a band of a sharp raster
     static constexpr double kMakingAheadShare = 2;   // that time times this, for pictures made ahead (more on a larger screen)
-    static constexpr double kLeastAheadShare = 0.25;  // of that, in a frame that costs far more than the quiet ones
+    static constexpr double kLeastAheadShare = 0.5;  // of that, in a frame that costs far more than the quiet ones
     static constexpr std::size_t kQuietFrames = 300;  // the frames a quiet frame's cost is the cheapest of
     static constexpr double kMakingAheadPixels = 128 * 1024;  // and at most so many pixels a frame at 1080p (more on a larger screen); larger ones in bands
     static constexpr int kFewestBandRows = 8;

@@ -60,7 +60,7 @@ TEST_F(TextureAtlasTest, PlacesNeverShareAPixelAndFreedOnesServeAgain) {
     std::vector<TextureAtlas::Place> places;
     // Sizes of all kinds, as a level's buttons, tools and pieces come.
     for (int i = 0; i < 120; ++i) {
-        const int w = 8 + (i * 37) % 240, h = 8 + (i * 53) % 240;
+        const int w = 8 + (i * 37) % (TextureAtlas::kLargestSide - 8), h = 8 + (i * 53) % (TextureAtlas::kLargestSide - 8);
         const auto place = add(w, h);
         ASSERT_TRUE(place) << "raster " << i << " (" << w << "x" << h << ") found no place";
         EXPECT_EQ(place->rect.w, w);
@@ -86,7 +86,7 @@ TEST_F(TextureAtlasTest, PlacesNeverShareAPixelAndFreedOnesServeAgain) {
 
 TEST_F(TextureAtlasTest, KeepsToThePageAskedForAndRefusesWhatDoesNotFit) {
     EXPECT_FALSE(add(TextureAtlas::kLargestSide + 1, 16)) << "too large: a texture of its own";
-    const auto first = add(200, 200);
+    const auto first = add(TextureAtlas::kLargestSide / 2, TextureAtlas::kLargestSide / 2);
     ASSERT_TRUE(first);
     // Fill until no page takes more; the count of pages stays within its limit.
     std::vector<TextureAtlas::Place> places{*first};
@@ -96,7 +96,7 @@ TEST_F(TextureAtlasTest, KeepsToThePageAskedForAndRefusesWhatDoesNotFit) {
     for (std::size_t i = 1; i < places.size(); i += 3) atlas->remove(places[i]);
     for (const auto& place : places) {
         if (place.texture == first->texture) continue;
-        const auto near = add(32, 32, place.texture);
+        const auto near = add(TextureAtlas::kLargestSide, TextureAtlas::kLargestSide, place.texture);
         ASSERT_TRUE(near);
         EXPECT_EQ(near->texture, place.texture);
         break;
