@@ -261,7 +261,7 @@ void SceneRenderer::drawPicture(const DrawItem& item, const View& view) {
     auto rest = [](float wanted, float baked) { return baked > 0 ? std::min(1.0f, wanted / baked) : wanted; };
     const Color left{rest(item.color.r, t->tint.r), rest(item.color.g, t->tint.g), rest(item.color.b, t->tint.b), item.color.a};
     const bool plain = t->opaque && toSdl(left).r == 255 && toSdl(left).g == 255 && toSdl(left).b == 255 && toSdl(left).a == 255;
-    if (turn && t->texture && t->stripes.empty() && t->angle == angle) {
+    if (turn && t->texture && t->angle == angle) {
         // The raster holds the turned picture in its bounding box, centred where the picture is.
         const float cx = quad.ox + (quad.ux + quad.vx) / 2, cy = quad.oy + (quad.uy + quad.vy) / 2;
         const SDL_Rect dst{static_cast<int>(std::lround(cx - t->width / 2.0f)), static_cast<int>(std::lround(cy - t->height / 2.0f)),

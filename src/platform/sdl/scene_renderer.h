@@ -86,8 +86,9 @@ public:
     void redrawAll() { trusted_ = false; }
     // What the last frame drew again (everything, or its rectangles).
     const FrameDamage& lastDamage() const { return damage_; }
-    // How often the last frame's drawing went from one texture to another (tests and
-    // diagnostics: each switch costs a GPU renderer far more than a copy).
+    // How often the last frame's drawing took up another texture than the one it drew
+    // from before, the first included (tests and diagnostics: each switch costs a GPU
+    // renderer far more than a copy).
     int textureSwitchesLastFrame() const;
     // Called after each frame is drawn, while its textures are all still there (tests
     // compare what damage tracking drew with drawLastFrameWhole()).

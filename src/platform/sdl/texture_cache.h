@@ -17,11 +17,11 @@
 //    time, and takes the resized one's place;
 //  - a picture of one plain colour (a backdrop, a panel of white) is never rasterised
 //    beyond a small probe: it is drawn as a filled rectangle of that colour;
-//  - a turned SVG picture gets a raster drawn at its angle (rounded to a step small
-//    enough that no edge moves by more than about a pixel), copied like an upright
-//    one, once it has been drawn at that angle kSteadyTurns times, for at most
-//    kMostTurnedRasters angles; otherwise (and while fresh rasters are made too often)
-//    the renderer turns the upright raster;
+//  - where pixels can be read, a turned SVG picture gets a raster drawn at its angle
+//    (rounded to a step small enough that no edge moves by more than about a pixel),
+//    copied like an upright one, once it has been drawn at that angle kSteadyTurns
+//    times, for at most kMostTurnedRasters angles; otherwise (and while fresh rasters
+//    are made too often, and always on a GPU renderer) the renderer turns the upright raster;
 //  - a small turned picture (a spark, a piece of confetti) whose pixels can be read
 //    is turned from its upright raster in memory, its angle and size rounded more
 //    coarsely (kStampAngleStep, kStampRange), so that a few dozen of these stamps
@@ -46,7 +46,8 @@
 //    at once; a frame that costs more than the quiet ones gets less of that time.
 // Rasters not drawn for a while are dropped, large ones, resized ones and stamps
 // sooner. A large picture (a background) is rasterised a band at a time straight into
-// its texture, and the last frame's cover goes before a new one's raster is made, so
+// its texture (made ahead on a GPU renderer: into stripes of kStripeRows rows, each a
+// texture of its own), and the last frame's cover goes before a new one's raster is made, so
 // that no screen-sized raster is held twice.
 #pragma once
 
@@ -162,7 +163,7 @@ public:
     // On, textures are made so that their pixels can be read back (the software
     // renderer's own pictures in memory, which the renderer then blends itself), and
     // small turned pictures are stamps.
-    // Off, small rasters share the atlas's textures.
+    // Off, small rasters share the atlas's textures. A change drops every texture.
     void setReadable(bool on);
     // Drops what was not drawn in the last seconds of game time; call once per
     // rendered frame.
