@@ -343,7 +343,10 @@ bool DesktopApp::Impl::frame() {
     if (device->quitRequested()) verdict = {verdict.screenshot, true, 0};
     const bool screenshot = verdict.screenshot || (verdict.stop && schedule->screenshotAtEnd());
     if (window || screenshot) drawAndPresent(screenshot);
-    if (window) renderer->frameTook(static_cast<double>(SDL_GetPerformanceCounter() - frameStart) * 1000 / static_cast<double>(SDL_GetPerformanceFrequency()));
+    // What a frame costs steers how much is made ahead, but not in a paced run at a fixed
+    // rate (a test's or a screenshot run): what it shows then does not hang on the machine's load.
+    if (window && (!fps || !paced))
+        renderer->frameTook(static_cast<double>(SDL_GetPerformanceCounter() - frameStart) * 1000 / static_cast<double>(SDL_GetPerformanceFrequency()));
     silentMixer.clearEvents();  // nobody reads them; a long silent session must not pile them up
     if (verdict.stop) return end(verdict.exitCode, false);
     log.flushIfDue();
