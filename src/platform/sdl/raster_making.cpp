@@ -155,13 +155,17 @@ bool TextureCache::readSvg(File& info, const std::string& file) {
     return true;
 }
 
+double TextureCache::msSince(std::uint64_t counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) * 1000 / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 SDL_Surface* TextureCache::rasterise(File* info, const std::string& svg, int rasterWidth, int rasterHeight) {
     const Uint64 start = SDL_GetPerformanceCounter();
     SDL_RWops* rw = memoryReader(svg);
     if (!rw) return nullptr;
     SDL_Surface* surface = toRendererFormat(IMG_LoadSizedSVG_RW(rw, rasterWidth, rasterHeight));
     SDL_RWclose(rw);
-    const double ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000 / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double ms = msSince(start);
     rasterisedMs_ += ms;
     // The cost a pixel, from the largest raster so far (a small one is mostly the cost of reading the file).
     const double pixels = surface ? static_cast<double>(surface->w) * surface->h : 0;

@@ -190,7 +190,7 @@ SDL_Texture* TextureCache::stripeAt(Sharpening& job, int row) {
         SDL_SetTextureBlendMode(stripe, SDL_BLENDMODE_BLEND);
         job.stripes.push_back(stripe);
     }
-    rasterisedMs_ += static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000 / static_cast<double>(SDL_GetPerformanceFrequency());
+    rasterisedMs_ += msSince(start);
     return job.stripes[index];
 }
 

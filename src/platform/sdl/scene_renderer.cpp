@@ -25,6 +25,12 @@ constexpr float kSmallestTurnedRaster = 64;  // pixels
 constexpr float kWaitingRange = TextureCache::kReuseRange;
 const Polygon kWholeQuad{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
+// Whether a side drawn `drawn` pixels long is within the cache's exact range of a raster's
+// `held` pixels: then the raster is copied at its own size, without scaling.
+bool withinExactRange(float drawn, int held) {
+    return std::abs(std::abs(drawn) - static_cast<float>(held)) <= std::max(1.0f, static_cast<float>(held) * (TextureCache::kExactRange - 1));
+}
+
 // The uv bounds of a rectangle polygon (fills other than radial).
 bool rectangleBounds(const Polygon& p, float& u0, float& v0, float& u1, float& v1) {
     if (p.size() != 4) return false;
@@ -285,8 +291,7 @@ void SceneRenderer::drawRaster(const Quad& quad, const Polygon& polygon, const T
     // picture is put at that size on whole pixels first, as a copy of one raster would be
     // (see copyRect): each stripe is then a plain copy, and they meet without a seam.
     Quad q = quad;
-    auto exact = [](float drawn, int held) { return std::abs(std::abs(drawn) - static_cast<float>(held)) <= std::max(1.0f, held * (TextureCache::kExactRange - 1)); };
-    if (paths_ == Paths::Fast && q.axisAligned() && exact(q.ux, t.width) && exact(q.vy, t.height)) {
+    if (paths_ == Paths::Fast && q.axisAligned() && withinExactRange(q.ux, t.width) && withinExactRange(q.vy, t.height)) {
         auto place = [](float from, float length, int held) {  // the raster's first pixel on this axis
             const long first = std::lround(std::min(from, from + length));
             return static_cast<float>(first + (std::lround(std::abs(length)) - held) / 2);
@@ -410,10 +415,7 @@ void SceneRenderer::copyRect(SDL_Rect dst, const Raster& raster, float u0, float
     copy.colour = c;
     // Within the cache's exact range of the raster's size, the raster's own size,
     // centred where the picture is: a copy without any scaling.
-    auto exact = [](int drawn, int held) {
-        return std::abs(drawn - held) <= std::max(1.0f, static_cast<float>(held) * (TextureCache::kExactRange - 1));
-    };
-    if (exact(dst.w, src.w) && exact(dst.h, src.h)) {
+    if (withinExactRange(static_cast<float>(dst.w), src.w) && withinExactRange(static_cast<float>(dst.h), src.h)) {
         dst.x += (dst.w - src.w) / 2;
         dst.y += (dst.h - src.h) / 2;
         dst.w = src.w;

@@ -261,6 +261,8 @@ private:
     // The tint a raster is made in: none where the renderer is a GPU's, which tints for
     // nothing while it draws (one raster then serves pieces of every colour).
     Color rasterTint(Color tint) const { return readable_ ? tint.withAlpha(1) : Color::white(); }
+    // Milliseconds since `counter` (SDL's performance counter).
+    static double msSince(std::uint64_t counter);
     // Frees a raster's texture, or its place in the atlas.
     void release(const Texture& t);
 
